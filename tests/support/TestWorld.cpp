@@ -1,0 +1,29 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+
+namespace TestSupport {
+
+TestWorld::TestWorld() {
+    world.RegisterScene("Test", [](Engine::World&, Engine::Scene&) {});
+    world.LoadSceneNow("Test");
+}
+
+void TestWorld::Step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) world.Step(dt);
+}
+
+void TestWorld::StepSeconds(double seconds, float dt) {
+    int frames = static_cast<int>(std::llround(seconds / dt));
+    Step(frames, dt);
+}
+
+int TestWorld::StepUntil(const std::function<bool()>& predicate, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (predicate()) return i;
+        world.Step(dt);
+    }
+    return predicate() ? maxFrames : -1;
+}
+
+}  // namespace TestSupport
