@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace Engine::Platform {
+
+// A key-value store kept in one file, written atomically (temporary file, flush, rename) on Save.
+// A missing file reads as empty; a broken one reads as empty with one warning line.
+class PreferenceStore {
+public:
+    // Default: "Preferences.json" in Paths::ConfigFolder().
+    PreferenceStore();
+    explicit PreferenceStore(std::filesystem::path file);
+
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Writes the file; false (with an error line) if it could not be written. The old file stays intact then.
+    bool Save();
+    // Re-reads the file, dropping unsaved changes.
+    void Reload();
+    const std::filesystem::path& File() const { return file; }
+
+private:
+    using Value = std::variant<std::string, int, float>;
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+};
+
+}  // namespace Engine::Platform
