@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/config/ConfigReader.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <typeindex>
+
+namespace Content::Scripts::Config {
+
+// Configuration assets of the game, read from <assets>/config/<name>.json on first use and kept.
+// An asset type is default-constructible and has `void Read(ConfigReader&)`.
+class AssetDatabase {
+public:
+    explicit AssetDatabase(std::filesystem::path assetsRoot);
+
+    const std::filesystem::path& Root() const { return root; }
+    // Throws ConfigError for a missing or broken file, or a field that does not fit.
+    template <class T>
+    const T& Load(const std::string& name);
+    bool Exists(const std::string& name) const;
+    std::string DisplayPath(const std::string& name) const;
+    // The parsed document of a configuration file; throws ConfigError if missing or not JSON.
+    nlohmann::json ReadDocument(const std::string& name) const;
+
+private:
+    struct Entry {
+        std::type_index type;
+        std::shared_ptr<void> asset;
+    };
+    std::filesystem::path root;
+    std::map<std::string, Entry> cache;
+    std::set<std::string> loading;
+};
+
+template <class T>
+const T& AssetDatabase::Load(const std::string& name) {
+    auto it = cache.find(name);
+    if (it != cache.end()) {
+        if (it->second.type != std::type_index(typeid(T)))
+            throw ConfigError(DisplayPath(name), "", "asset is used as two different kinds of asset");
+        return *static_cast<const T*>(it->second.asset.get());
+    }
+    if (loading.contains(name)) throw ConfigError(DisplayPath(name), "", "asset refers to itself through its references");
+    loading.insert(name);
+    struct Guard {
+        std::set<std::string>& set;
+        std::string key;
+        ~Guard() { set.erase(key); }
+    } guard{loading, name};
+    nlohmann::json doc = ReadDocument(name);
+    auto asset = std::make_shared<T>();
+    ConfigReader reader(doc, DisplayPath(name), "", this);
+    asset->Read(reader);
+    reader.Finish();
+    const T& ref = *asset;
+    cache.emplace(name, Entry{std::type_index(typeid(T)), std::move(asset)});
+    return ref;
+}
+
+template <class T>
+const T* ResolveAsset(AssetDatabase* assets, const std::string& name, const std::string& file, const std::string& at) {
+    if (!assets) throw ConfigError(file, at, "asset references cannot be read here");
+    if (!assets->Exists(name)) throw ConfigError(file, at, "unknown asset \"" + name + "\"");
+    return &assets->Load<T>(name);
+}
+
+}  // namespace Content::Scripts::Config
