@@ -52,7 +52,8 @@ void CameraBrain::Drive(VirtualCamera* best, float deltaTime, float unscaledDelt
         current = live.Get();  // a handler may have destroyed it
     } else if (blending) {
         blendElapsed += ignoreTimeScale ? unscaledDeltaTime : deltaTime;
-        if (blendElapsed >= blendDuration) blending = false;
+        // A hair of float rounding left after whole frames still ends the blend on time.
+        if (blendElapsed >= blendDuration - 1e-4f) blending = false;
     }
     // No virtual camera: the Camera stays where it is.
     if (!current) return;
