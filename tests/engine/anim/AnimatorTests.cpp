@@ -315,6 +315,10 @@ TEST(AnimatorController, JsonControllerRunsLikeOneBuiltInCode) {
     a->SetBool("Show", true);
     tw.StepSeconds(0.5);
     EXPECT_EQ(rec->Count("Opened"), 1);
+    // A one-shot holds its last pose: its event does not come back on later "passes".
+    tw.StepSeconds(2.0);
+    EXPECT_EQ(rec->Count("Opened"), 1);
+    EXPECT_GT(a->GetCurrentStateInfo(0).normalizedTime, 5.0f);
     a->SetBool("Show", false);
     tw.Step();
     // The close sequence waits this long before hiding the panel.
