@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+struct LensSettings {
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+};
+
+// A camera placement the CameraBrain can make live: the highest priority wins; among equal
+// priorities the one activated (enabled, or given its priority) most recently.
+// With a follow target its object sits at the target's position plus the world-space follow offset;
+// once the target is cleared (or destroyed) it keeps the place it last had.
+class VirtualCamera : public Component {
+public:
+    enum class RotationMode {
+        OwnTransform,  // the rotation of this object's transform
+        FixedEuler,    // fixedEuler, in degrees, whatever the transform says
+    };
+
+    int Priority() const { return priority; }
+    // Also counts as an activation, so among equal priorities the camera raised last is live.
+    void SetPriority(int value);
+
+    void SetFollow(GameObject* target) { follow = Ref<GameObject>(target); }
+    void SetFollow(Transform* target) { SetFollow(target ? &target->GetGameObject() : nullptr); }
+    Transform* Follow() const { return follow ? &follow->GetTransform() : nullptr; }
+    const Vector3& FollowOffset() const { return followOffset; }
+    void SetFollowOffset(const Vector3& offset) { followOffset = offset; }
+
+    RotationMode GetRotationMode() const { return rotationMode; }
+    void SetFixedRotation(const Vector3& eulerDegrees) {
+        rotationMode = RotationMode::FixedEuler;
+        fixedEuler = eulerDegrees;
+    }
+    void UseTransformRotation() { rotationMode = RotationMode::OwnTransform; }
+
+    const LensSettings& Lens() const { return lens; }
+    void SetLens(const LensSettings& value);
+
+    // Where this camera wants the rendering camera now (its object's pose after following).
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+
+    // Moves the object onto the follow target; VirtualCameraSystem calls it each frame.
+    void UpdateFollow();
+    uint64_t ActivationStamp() const { return activationStamp; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<GameObject> follow;
+    Vector3 followOffset{0.0f, 0.0f, 0.0f};
+    Vector3 fixedEuler{0.0f, 0.0f, 0.0f};
+    LensSettings lens;
+    RotationMode rotationMode = RotationMode::OwnTransform;
+    int priority = 10;
+    uint64_t activationStamp = 0;
+    bool registered = false;
+};
+
+}  // namespace Engine
