@@ -107,10 +107,14 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshBuildSettings& setti
         error = "could not allocate the height field";
         return nullptr;
     }
+    // Recast rounds a span's top up to the next cell; lowering the floor by a hair keeps a floor that sits on a
+    // cell boundary (the lowest one always does) from being lifted by a whole cell.
+    std::vector<Vector3> lowered(input.floorTriangles);
+    for (Vector3& v : lowered) v.y -= cfg.ch * 0.01f;
     std::vector<int> tris(triCount * 3);
     for (size_t i = 0; i < tris.size(); ++i) tris[i] = static_cast<int>(i);
     std::vector<unsigned char> areas(triCount, RC_NULL_AREA);
-    const float* verts = &input.floorTriangles[0].x;
+    const float* verts = &lowered[0].x;
     const int nv = static_cast<int>(input.floorTriangles.size());
     rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, tris.data(), static_cast<int>(triCount), areas.data());
     if (!rcRasterizeTriangles(&ctx, verts, nv, tris.data(), areas.data(), static_cast<int>(triCount), *s.solid,
