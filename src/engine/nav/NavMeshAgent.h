@@ -87,6 +87,7 @@ private:
     bool hasPath = false;
     bool offMeshReported = false;
     bool walkFailed = false;  // the last SetDestination found no path
+    bool closingIn = false;   // on the last stretch, walking straight in without side-stepping
     Vector3 destination{0.0f};
     Vector3 placedAt{0.0f};  // where the system last put the transform
 };

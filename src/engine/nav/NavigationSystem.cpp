@@ -30,6 +30,11 @@ constexpr unsigned char WalkingFlags =
     DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
     DT_CROWD_OPTIMIZE_TOPO;
 
+constexpr unsigned char ClosingInFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
+
+// Distance from the goal at which the final approach starts.
+float ClosingInDistance(float radius, float stoppingDistance) { return std::max(1.0f, radius * 3.0f) + stoppingDistance; }
+
 Vector3 ToVector(const float* v) { return {v[0], v[1], v[2]}; }
 
 bool Finite(float v) { return std::isfinite(v); }
@@ -250,7 +255,9 @@ void NavigationSystem::ApplyParams(NavMeshAgent& agent) {
     params.collisionQueryRange = std::max(1.0f, agent.radius * 12.0f);
     params.pathOptimizationRange = std::max(1.0f, agent.radius * 30.0f);
     // A standing agent neither steers nor side-steps: it only gets nudged by walkers, and its velocity stays zero.
-    params.updateFlags = agent.hasPath && !agent.stopped ? WalkingFlags : 0;
+    // Closing in on the goal it walks straight in: side-stepping keeps an agent a radius away from walls, so a
+    // destination at the mesh edge (a seat beside a table) would never be reached.
+    params.updateFlags = agent.hasPath && !agent.stopped ? (agent.closingIn ? ClosingInFlags : WalkingFlags) : 0;
     crowd->updateAgentParameters(agent.crowdIndex, &params);
     if (agent.stopped) {
         dtCrowdAgent* ag = crowd->getEditableAgent(agent.crowdIndex);
@@ -295,6 +302,7 @@ bool NavigationSystem::SetDestination(NavMeshAgent& agent, const Vector3& point)
     agent.destination = target;
     agent.walkFailed = false;
     agent.hasPath = true;
+    agent.closingIn = false;
     ApplyParams(agent);
     return true;
 }
@@ -380,6 +388,14 @@ void NavigationSystem::PostUpdate() {
     }
     const float dt = world.GetTime().deltaTime;
     if (dt <= 0.0f) return;
+    for (NavMeshAgent* a : agents) {
+        if (a->crowdIndex < 0 || !a->hasPath) continue;
+        const Vector3 pos = ToVector(crowd->getAgent(a->crowdIndex)->npos);
+        const bool closing = Math::Distance(pos, a->destination) < ClosingInDistance(a->radius, a->stoppingDistance);
+        if (closing == a->closingIn) continue;
+        a->closingIn = closing;
+        ApplyParams(*a);
+    }
     crowd->update(dt, nullptr);
     for (NavMeshAgent* a : agents) {
         if (a->crowdIndex < 0) continue;
