@@ -32,6 +32,9 @@ constexpr unsigned char WalkingFlags =
 
 constexpr unsigned char ClosingInFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
 
+// How far an agent looks for other agents and walls to steer around.
+float CollisionRange(float radius) { return std::max(1.0f, radius * 8.0f); }
+
 // Distance from the goal at which the final approach starts.
 float ClosingInDistance(float radius, float stoppingDistance) { return std::max(1.0f, radius * 3.0f) + stoppingDistance; }
 
@@ -150,7 +153,9 @@ void NavigationSystem::RecreateCrowd(int capacity) {
     for (NavMeshAgent* a : agents) positions.push_back(a->GetTransform().Position());
     FreeCrowd();
     if (!mesh) return;
-    float maxRadius = std::max(settings.agentRadius, 0.1f);
+    // The crowd sizes its neighbour grid cells from this (three radii a cell); cells about as wide as the
+    // neighbour search keep the per-agent grid query to a few cells.
+    float maxRadius = std::max(settings.agentRadius, 1.0f);
     for (NavMeshAgent* a : agents) maxRadius = std::max(maxRadius, a->radius);
     capacity = std::max(capacity, static_cast<int>(agents.size()));
     crowd = dtAllocCrowd();
@@ -226,7 +231,7 @@ bool NavigationSystem::Place(NavMeshAgent& agent, const Vector3& at) {
     // addAgent reads every field; the rest is filled by ApplyParams' rules.
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.speed;
-    params.collisionQueryRange = std::max(1.0f, agent.radius * 12.0f);
+    params.collisionQueryRange = CollisionRange(agent.radius);
     params.pathOptimizationRange = std::max(1.0f, agent.radius * 30.0f);
     params.separationWeight = 2.0f;
     params.updateFlags = 0;
@@ -252,7 +257,7 @@ void NavigationSystem::ApplyParams(NavMeshAgent& agent) {
     params.height = agent.height;
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.stopped ? 0.0f : agent.speed;
-    params.collisionQueryRange = std::max(1.0f, agent.radius * 12.0f);
+    params.collisionQueryRange = CollisionRange(agent.radius);
     params.pathOptimizationRange = std::max(1.0f, agent.radius * 30.0f);
     // A standing agent neither steers nor side-steps: it only gets nudged by walkers, and its velocity stays zero.
     // Closing in on the goal it walks straight in: side-stepping keeps an agent a radius away from walls, so a
