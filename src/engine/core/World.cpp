@@ -24,6 +24,8 @@ World::~World() {
     for (GameObject* r : roots) DestroyNow(*r);
     routines.StopEverything();
     activeScene.reset();
+    systemOrder.clear();
+    pendingSystems.clear();
     while (!systems.empty()) systems.pop_back();
     if (currentWorld == this) currentWorld = previous;
 }
@@ -224,7 +226,7 @@ void World::Step(float deltaSeconds) {
     ++time.frameCount;
     routines.SetClock(time.time, time.realTime, time.frameCount);
 
-    for (auto& s : systems) s->BeginFrame();
+    ForEachSystem([&](WorldSystem& s) { s.BeginFrame(); });
 
     time.fixedAccumulator += time.deltaTime;
     while (time.fixedAccumulator + FixedEpsilon >= time.fixedDeltaTime && time.fixedDeltaTime > 0.0f) {
@@ -236,7 +238,7 @@ void World::Step(float deltaSeconds) {
             Component* c = components[i];
             if (c && c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
-        for (auto& s : systems) s->FixedStep(time.fixedDeltaTime);
+        ForEachSystem([&](WorldSystem& s) { s.FixedStep(time.fixedDeltaTime); });
         routines.ResumeFixed();
         time.inFixedStep = false;
     }
@@ -251,13 +253,13 @@ void World::Step(float deltaSeconds) {
     }
     inUpdate = false;
     routines.ResumeFrame(time.time, time.realTime, time.frameCount);
-    for (auto& s : systems) s->PostUpdate();
+    ForEachSystem([&](WorldSystem& s) { s.PostUpdate(); });
     const size_t m = components.size();
     for (size_t i = 0; i < m; ++i) {
         Component* c = components[i];
         if (c && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
     }
-    for (auto& s : systems) s->PostLateUpdate();
+    ForEachSystem([&](WorldSystem& s) { s.PostLateUpdate(); });
 
     ProcessDestroys();
     CompactLists();
@@ -266,7 +268,7 @@ void World::Step(float deltaSeconds) {
         pendingScene.clear();
         SwitchScene(name);
     }
-    for (auto& s : systems) s->Render();
+    ForEachSystem([&](WorldSystem& s) { s.Render(); });
 }
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { sceneBuilders[name] = std::move(builder); }
@@ -297,7 +299,7 @@ bool World::LoadSceneNow(const std::string& name) {
 
 void World::SwitchScene(const std::string& name) {
     const std::string oldName = activeScene->Name();
-    for (auto& s : systems) s->SceneUnloading(*activeScene);
+    ForEachSystem([&](WorldSystem& s) { s.SceneUnloading(*activeScene); });
     OnSceneUnloading.Invoke(oldName);
     const int oldHandle = activeScene->Handle();
     std::vector<Ref<GameObject>> roots;
@@ -310,16 +312,33 @@ void World::SwitchScene(const std::string& name) {
     activeScene = std::make_unique<Scene>(name, nextSceneHandle++);
     CompactLists();
     sceneBuilders[name](*this, *activeScene);
-    for (auto& s : systems) s->SceneLoaded(*activeScene);
+    ForEachSystem([&](WorldSystem& s) { s.SceneLoaded(*activeScene); });
     OnSceneLoaded.Invoke(name);
 }
 
 void World::AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system) {
     WorldSystem* raw = system.get();
     systemsByType[type] = raw;
-    auto pos = std::upper_bound(systems.begin(), systems.end(), raw->Order(),
-                                [](int order, const std::unique_ptr<WorldSystem>& s) { return order < s->Order(); });
-    systems.insert(pos, std::move(system));
+    systems.push_back(std::move(system));
+    // A system created from inside another system's hook joins the order after that hook.
+    if (systemHookDepth > 0) pendingSystems.push_back(raw);
+    else InsertOrdered(raw);
+}
+
+void World::InsertOrdered(WorldSystem* system) {
+    auto pos = std::upper_bound(systemOrder.begin(), systemOrder.end(), system->Order(),
+                                [](int order, const WorldSystem* s) { return order < s->Order(); });
+    systemOrder.insert(pos, system);
+}
+
+void World::ForEachSystem(const std::function<void(WorldSystem&)>& hook) {
+    ++systemHookDepth;
+    for (size_t i = 0; i < systemOrder.size(); ++i) hook(*systemOrder[i]);
+    if (--systemHookDepth == 0 && !pendingSystems.empty()) {
+        auto added = std::move(pendingSystems);
+        pendingSystems.clear();
+        for (WorldSystem* s : added) InsertOrdered(s);
+    }
 }
 
 }  // namespace Engine

@@ -133,6 +133,8 @@ private:
     friend class Component;
 
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
+    void InsertOrdered(WorldSystem* system);
+    void ForEachSystem(const std::function<void(WorldSystem&)>& hook);
     void Register(Component& c);
     void RunStarts();
     void ProcessDestroys();
@@ -148,7 +150,10 @@ private:
     std::vector<Component*> pendingStart;
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentDestroyQueue;
-    std::vector<std::unique_ptr<WorldSystem>> systems;
+    std::vector<std::unique_ptr<WorldSystem>> systems;  // creation order; destroyed in reverse
+    std::vector<WorldSystem*> systemOrder;               // hook order
+    std::vector<WorldSystem*> pendingSystems;
+    int systemHookDepth = 0;
     std::map<std::type_index, WorldSystem*> systemsByType;
     std::map<std::string, SceneBuilder> sceneBuilders;
     std::unique_ptr<Scene> activeScene;
