@@ -28,7 +28,7 @@ struct Where {
         std::string p = record;
         if (list) p += fmt::format(".{}[{}]", list, index);
         if (key) {
-            p += '.';
+            if (!p.empty()) p += '.';
             p += key;
         }
         return p;
@@ -237,11 +237,11 @@ SaveReadReport SaveDocument::Read(SavesDataObject& d, std::string_view text) {
 
     auto record = [&](const char* key) -> const Json* {
         if (root.contains(key)) ++report.recordKeys;
-        return r.Object(root, key, Where{key});
+        return r.Object(root, key, Where(""));
     };
 
     if (const Json* o = record("generalData")) {
-        const Where w{"generalData"};
+        const Where w("generalData");
         r.Int(*o, "<CurExperience>k__BackingField", d.generalData.curExperience, w);
         r.Bool(*o, "<IsFirstLaunch>k__BackingField", d.generalData.isFirstLaunch, w);
     }
@@ -265,7 +265,7 @@ SaveReadReport SaveDocument::Read(SavesDataObject& d, std::string_view text) {
                });
 
     if (const Json* o = record("playerUpgradeSaveData")) {
-        const Where w{"playerUpgradeSaveData"};
+        const Where w("playerUpgradeSaveData");
         auto& u = d.playerUpgradeSaveData;
         r.Int(*o, "<PlayerIndex>k__BackingField", u.playerIndex, w);
         r.Int(*o, "<DamageIndex>k__BackingField", u.damageIndex, w);
@@ -277,7 +277,7 @@ SaveReadReport SaveDocument::Read(SavesDataObject& d, std::string_view text) {
     }
 
     if (const Json* o = record("accumulatedSeaData")) {
-        r.Int(*o, "accumulatedExp", d.accumulatedSeaData.accumulatedExp, Where{"accumulatedSeaData"});
+        r.Int(*o, "accumulatedExp", d.accumulatedSeaData.accumulatedExp, Where("accumulatedSeaData"));
         r.List(*o, "accumulatedResources", d.accumulatedSeaData.accumulatedResources, "accumulatedSeaData",
                readResource);
     }
@@ -298,7 +298,7 @@ SaveReadReport SaveDocument::Read(SavesDataObject& d, std::string_view text) {
                });
 
     if (const Json* o = record("gameSettingsSaveData")) {
-        const Where w{"gameSettingsSaveData"};
+        const Where w("gameSettingsSaveData");
         auto& s = d.gameSettingsSaveData;
         r.Bool(*o, "<IsHapticEnabled>k__BackingField", s.isHapticEnabled, w);
         r.Bool(*o, "<IsMusicEnabled>k__BackingField", s.isMusicEnabled, w);
@@ -306,7 +306,7 @@ SaveReadReport SaveDocument::Read(SavesDataObject& d, std::string_view text) {
     }
 
     if (const Json* o = record("TasksData"))
-        r.String(*o, "currentStepID", d.TasksData.currentStepID, Where{"TasksData"});
+        r.String(*o, "currentStepID", d.TasksData.currentStepID, Where("TasksData"));
 
     return report;
 }
