@@ -20,14 +20,15 @@ class StateMachine : public Engine::Component {
 public:
     class StateHolder {
     public:
+        using Action = Content::Scripts::StateMachine::StateAction<T>;
         StateHolder() = default;
-        StateHolder(K stateType, StateAction<T>* stateAction) : stateType(stateType), stateAction(stateAction) {}
+        StateHolder(K stateType, Action* stateAction) : stateType(stateType), stateAction(stateAction) {}
         K StateType() const { return stateType; }
-        StateAction<T>* StateAction() const { return stateAction.Get(); }
+        Action* StateAction() const { return stateAction.Get(); }
 
     private:
         K stateType{};
-        Engine::Ref<Content::Scripts::StateMachine::StateAction<T>> stateAction;
+        Engine::Ref<Action> stateAction;
     };
 
     // Raised when StartAction moves to a different action object.
