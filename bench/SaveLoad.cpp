@@ -1,5 +1,9 @@
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/save/SaveDocument.h"
+#include "game/frame/storage/AtomicFile.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 #include <benchmark/benchmark.h>
 
@@ -50,5 +54,38 @@ void BM_ReadDocument(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadDocument)->Unit(benchmark::kMicrosecond);
+
+// What the file backend's Save() does: the document, then the atomic write (temporary file, flush
+// to disk, rename). The disk flush dominates and depends on the file system.
+void BM_SaveToFile(benchmark::State& state) {
+    InitialSaveData d;
+    FillLateGame(d);
+    const auto file = std::filesystem::temp_directory_path() / ("reef_bench_" + std::to_string(::getpid()) + "_Save.json");
+    std::string error;
+    for (auto _ : state) {
+        if (!Content::Scripts::Storage::AtomicFile::Write(file, SaveDocument::Write(d), error)) state.SkipWithError(error.c_str());
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
+
+// What the file backend's Load() does: reset to the initial data, read the file, read the document.
+void BM_LoadFromFile(benchmark::State& state) {
+    InitialSaveData source;
+    FillLateGame(source);
+    const auto file = std::filesystem::temp_directory_path() / ("reef_bench_" + std::to_string(::getpid()) + "_Load.json");
+    std::string error;
+    Content::Scripts::Storage::AtomicFile::Write(file, SaveDocument::Write(source), error);
+    InitialSaveData initial;
+    InitialSaveData d;
+    for (auto _ : state) {
+        d.CopyRecordsFrom(initial);
+        auto text = Content::Scripts::Storage::AtomicFile::Read(file, error);
+        SaveReadReport report = SaveDocument::Read(d, *text);
+        benchmark::DoNotOptimize(report);
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
