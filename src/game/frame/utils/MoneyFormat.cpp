@@ -13,13 +13,15 @@ std::string Scaled(int64_t num, int64_t unit, int decimals, char suffix) {
     const int64_t q = (num + step / 2) / step;  // num is positive here
     const int64_t perUnit = decimals == 1 ? 10 : 100;
     std::string out = std::to_string(q / perUnit);
-    int64_t frac = q % perUnit;
+    const int64_t frac = q % perUnit;
     if (frac != 0) {
-        std::string digits = std::to_string(frac);
-        if (decimals == 2 && frac < 10) digits.insert(0, "0");
-        while (digits.back() == '0') digits.pop_back();
         out += '.';
-        out += digits;
+        if (decimals == 1) {
+            out += static_cast<char>('0' + frac);
+        } else {
+            out += static_cast<char>('0' + frac / 10);
+            if (frac % 10 != 0) out += static_cast<char>('0' + frac % 10);
+        }
     }
     out += suffix;
     return out;
@@ -29,11 +31,13 @@ std::string Grouped(int64_t num) {
     const bool negative = num < 0;
     std::string digits = std::to_string(negative ? -num : num);
     std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (negative) out += '-';
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
         out += digits[i];
     }
-    return negative ? "-" + out : out;
+    return out;
 }
 
 }  // namespace
