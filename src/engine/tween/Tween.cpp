@@ -137,6 +137,8 @@ void Tween::Kill(bool complete) {
 void Tween::Complete() {
     if (!Controllable("Complete")) return;
     auto keep = Shared();
+    // Asked again by one of its own callbacks while it is completing: the first call finishes it.
+    if (keep->finishing) return;
     if (!keep->LinkAlive()) {
         // Its object is gone: nothing left to move to the end.
         keep->Die(false);
