@@ -8,7 +8,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <vector>
+
+// Counts heap allocations, so the benchmark also shows whether a steady frame allocates.
+// (GCC takes the malloc/free pair of a replaced operator new for a mismatch once inlined.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+size_t allocationCount = 0;
+}
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Engine;
 
@@ -61,7 +78,10 @@ struct Scene {
 
 void Frame(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    const size_t allocationsBefore = allocationCount;
     for (auto _ : state) scene.world.Step(Dt);
+    state.counters["allocs/frame"] = static_cast<double>(allocationCount - allocationsBefore) /
+                                     static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["tweens"] = static_cast<double>(scene.world.GetSystem<TweenSystem>().ActiveCount());
     state.counters["routines"] = static_cast<double>(scene.world.Routines().RunningCount());
 }
