@@ -79,6 +79,17 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
     return *this;
 }
 
+Tween& Tween::SetRelative(bool isRelative) {
+    auto* n = Node();
+    if (!n) return *this;
+    if (n->started) {
+        Log::Warning("Tween SetRelative: the tween is already playing; its end value is left as it was");
+        return *this;
+    }
+    n->relative = isRelative;
+    return *this;
+}
+
 Tween& Tween::SetUpdate(bool unscaledTime) {
     if (auto* n = Node()) n->unscaledTime = unscaledTime;
     return *this;

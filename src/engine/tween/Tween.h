@@ -35,6 +35,9 @@ public:
     Tween& SetDelay(float seconds);
     // Number of plays, -1 for forever. Sequences loop by restarting only.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // The end value is an offset from the start value (a rotation: turned further by it); only
+    // before it started.
+    Tween& SetRelative(bool isRelative = true);
     // Real time: plays on at its pace whatever the time scale.
     Tween& SetUpdate(bool unscaledTime);
     // Binds the tween to an object: it dies, without callbacks, when the object is destroyed, and

@@ -33,6 +33,7 @@ public:
     LoopType loopType = LoopType::Restart;
     Ease ease = DefaultEase;
     bool unscaledTime = false;
+    bool relative = false;  // the end value is an offset from the start value
     bool linked = false;
     Ref<GameObject> link;
     int sceneHandle = 0;  // scene that was active when it was created

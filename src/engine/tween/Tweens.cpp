@@ -20,7 +20,10 @@ public:
         : transform(transform), to(end), power(power), jumps(jumps), local(local) {}
 
 protected:
-    void Capture() override { from = local ? transform.LocalPosition() : transform.Position(); }
+    void Capture() override {
+        from = local ? transform.LocalPosition() : transform.Position();
+        if (relative) to += from;
+    }
     void Evaluate(float eased, float linear, int increments) override {
         Vector3 p = from * (1.0f - eased) + to * eased;
         if (increments > 0) p += (to - from) * static_cast<float>(increments);

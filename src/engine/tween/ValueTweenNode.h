@@ -27,6 +27,12 @@ public:
 protected:
     void Capture() override {
         if (getter) from = getter();
+        if (relative) {
+            if constexpr (std::is_same_v<T, Quaternion>)
+                to = from * to;
+            else
+                to = from + to;
+        }
     }
 
     void Evaluate(float eased, float /*linear*/, int increments) override {

@@ -36,6 +36,8 @@ struct LoopCase {
     int completeFrame;  // 0: never
 };
 
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
 class LoopTest : public PlaybackTest, public ::testing::WithParamInterface<LoopCase> {};
 
 }  // namespace
@@ -215,4 +217,25 @@ TEST_F(PlaybackTest, BadValuesAreLoggedAndReplacedBySafeOnes) {
     tw.Step(15);
     EXPECT_GT(go->GetTransform().Position().y, y);  // zero jumps became one
     EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), 4);
+}
+
+// A pop-in element: hiding it during its show first jumps the show to its end, then shrinks it
+// from full scale and switches it off when the shrink completes.
+TEST_F(PlaybackTest, HidingDuringAShowCompletesTheShowThenShrinksFromFullScale) {
+    GameObject* label = tw.Create("label");
+    Transform& t = label->GetTransform();
+    t.SetLocalScale(Math::Zero);
+    Tween current = Tweens::Scale(t, 1.0f, 0.5f).SetEase(Ease::InOutCubic);
+    tw.Step(10);
+    ASSERT_LT(t.LocalScale().x, 0.5f);
+    current.Complete();
+    EXPECT_EQ(t.LocalScale(), Math::One);
+    current = Tweens::Scale(t, 0.0f, 0.5f).SetEase(Ease::InOutCubic).OnComplete([label] { label->SetActive(false); });
+    tw.Step(15);
+    EXPECT_NEAR(t.LocalScale().x, 0.5f, 1e-5f);  // in-out-cubic is halfway at half time
+    EXPECT_TRUE(label->ActiveSelf());
+    tw.Step(15);
+    EXPECT_EQ(t.LocalScale(), Math::Zero);
+    EXPECT_FALSE(label->ActiveSelf());
+    EXPECT_FALSE(current.IsActive());
 }

@@ -42,6 +42,8 @@ struct EndCase {
     std::function<float(ShortcutTest&)> remaining;
 };
 
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
 class ShortcutEndTest : public ShortcutTest, public ::testing::WithParamInterface<EndCase> {};
 
 }  // namespace
@@ -283,4 +285,28 @@ TEST_F(ShortcutTest, RotateBeyond360TurnsThroughEveryDegreeOfTheEulerTarget) {
         EXPECT_NEAR(turned, std::fabs(c.degrees), 0.5f);
         EXPECT_NEAR(Math::Angle(tr.LocalRotation(), Math::AngleAxis(c.degrees, c.axis)), 0.0f, 0.05f);
     }
+}
+
+TEST_F(ShortcutTest, RelativeEndValuesAreOffsetsFromWhereTheTweenStarts) {
+    tr.SetLocalPosition({1.0f, 2.0f, 3.0f});
+    tr.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    number = 5.0f;
+    Tweens::LocalMove(tr, {1.0f, 0.0f, -1.0f}, 0.5f).SetRelative().SetDelay(0.25f);
+    Tweens::To([this] { return number; }, [this](float v) { number = v; }, -2.0f, 0.5f).SetRelative();
+    // A full extra turn on top of where it stands: it ends where it started, having spun once.
+    float turned = 0.0f;
+    Quaternion last = tr.LocalRotation();
+    Tweens::LocalRotate(tr, {0.0f, 360.0f, 0.0f}, 0.5f, RotateMode::FastBeyond360)
+        .SetRelative()
+        .SetEase(Ease::Linear)
+        .OnUpdate([&] {
+            turned += Math::Angle(last, tr.LocalRotation());
+            last = tr.LocalRotation();
+        });
+    tr.SetLocalPosition({2.0f, 2.0f, 3.0f});  // moved before the delayed move starts
+    tw.Step(45);
+    EXPECT_LT(Math::Distance(tr.LocalPosition(), {3.0f, 2.0f, 2.0f}), 1e-5f);
+    EXPECT_FLOAT_EQ(number, 3.0f);
+    EXPECT_NEAR(turned, 360.0f, 0.5f);
+    EXPECT_NEAR(Math::Angle(tr.LocalRotation(), Math::Euler(0.0f, 30.0f, 0.0f)), 0.0f, 0.05f);
 }
