@@ -24,6 +24,11 @@ Tween TweenSystem::Add(std::shared_ptr<TweenInternal::TweenNode> node, float dur
     return Tween(std::weak_ptr<TweenInternal::TweenNode>(node));
 }
 
+Tween TweenSystem::MissingAccessor() {
+    Log::Error("Tween: a getter and a setter are needed; no tween was made");
+    return {};
+}
+
 Tween TweenSystem::Float(float from, float to, float duration, std::function<void(float)> onUpdate) {
     auto setter = [f = std::move(onUpdate)](const float& v) {
         if (f) f(v);
@@ -51,12 +56,12 @@ void TweenSystem::PostLateUpdate() {
             anyGone = true;
             continue;
         }
-        if (t->paused) continue;
         if (!t->LinkAlive()) {
             t->Die(false);
             anyGone = true;
             continue;
         }
+        if (t->paused) continue;
         t->Goto(t->position + (t->unscaledTime ? unscaled : scaled));
         if (t->completed && !t->dead) t->Die(true);
         anyGone = anyGone || t->dead;

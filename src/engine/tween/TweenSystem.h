@@ -34,10 +34,10 @@ public:
         static_assert(std::is_same_v<T, float> || std::is_same_v<T, Vector3> || std::is_same_v<T, Quaternion> ||
                           std::is_same_v<T, Color>,
                       "tweens animate float, Vector3, Quaternion or Color values");
-        return Add(std::make_shared<TweenInternal::ValueTweenNode<T>>(
-                       std::function<T()>(std::forward<Get>(getter)),
-                       std::function<void(const T&)>(std::forward<Set>(setter)), end),
-                   duration);
+        std::function<T()> get(std::forward<Get>(getter));
+        std::function<void(const T&)> set(std::forward<Set>(setter));
+        if (!get || !set) return MissingAccessor();
+        return Add(std::make_shared<TweenInternal::ValueTweenNode<T>>(std::move(get), std::move(set), end), duration);
     }
     // A driven value from `from` to `to`, handed to `onUpdate` at every step.
     Tween Float(float from, float to, float duration, std::function<void(float)> onUpdate);
@@ -54,6 +54,7 @@ public:
     size_t ActiveCount() const;
 
 private:
+    static Tween MissingAccessor();
     void KillStale(int keepSceneHandle);
 
     World& world;

@@ -33,6 +33,8 @@ struct Destroyer : Component {
 TEST_F(LifetimeTest, DestroyingTheObjectKillsItsTweensWithoutCallbacks) {
     Tween move = Counted(Tweens::Move(go->GetTransform(), {5.0f, 0.0f, 0.0f}, 1.0f));
     Tween punch = Counted(Tweens::PunchScale(go->GetTransform(), Math::One, 1.0f));
+    Tween paused = Counted(Tweens::LocalRotate(go->GetTransform(), Math::Euler(0.0f, 90.0f, 0.0f), 1.0f));
+    paused.Pause();
     tw.Step(10);
     const int seen = updates;
     // Destroyed by a component during a frame: gone at the end of it.
@@ -42,6 +44,7 @@ TEST_F(LifetimeTest, DestroyingTheObjectKillsItsTweensWithoutCallbacks) {
     tw.Step(100);
     EXPECT_FALSE(move.IsActive());
     EXPECT_FALSE(punch.IsActive());
+    EXPECT_FALSE(paused.IsActive());
     EXPECT_EQ(updates, seen + 2);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(kills, 0);

@@ -211,6 +211,10 @@ TEST_F(PlaybackTest, BadValuesAreLoggedAndReplacedBySafeOnes) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), 3);
 
+    Tween none = Tweens::To(std::function<float()>{}, [this](float v) { value = v; }, 5.0f, 1.0f);
+    EXPECT_FALSE(none.IsActive());
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Error), 1);
+
     GameObject* go = tw.Create("coin");
     float y = go->GetTransform().Position().y;
     Tweens::Jump(go->GetTransform(), Math::Zero, 1.0f, 0, 0.5f).SetEase(Ease::Linear);
