@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace Content::Scripts {
+
+namespace Services {
+class AssetProviderService;
+class SceneService;
+}  // namespace Services
+
+// The boot scene's component: sets the frame rate and moves on to the cafe.
+class BootLoader : public Engine::Component {
+public:
+    static constexpr int TargetFrameRate = 60;
+
+    void Construct(Services::SceneService& sceneService, Services::AssetProviderService& assetProviderService);
+};
+
+}  // namespace Content::Scripts
