@@ -300,7 +300,7 @@ struct PhysicsSystem::Impl {
         Vector3 c{m * Vector4(p.collider->Center(), 1.0f)};
         Quaternion q = glm::normalize(t.Rotation());
         p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(c)));
-        collisionWorld.updateSingleAabb(&p.object);
+        if (p.object.getBroadphaseHandle()) collisionWorld.updateSingleAabb(&p.object);
     }
 
     // Moves the proxy of a collider by `delta` in world space, sliding along what blocks it and
