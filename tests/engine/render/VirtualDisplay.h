@@ -28,13 +28,19 @@ public:
     bool Start() {
         if (!XvfbInstalled()) return false;
         for (int n = 90; n < 140; ++n) {
-            std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-            std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            // Built by appending: GCC 12 warns falsely on "literal" + std::string at -O3.
+            std::string number = std::to_string(n);
+            std::string socket = "/tmp/.X11-unix/X";
+            socket += number;
+            std::string lock = "/tmp/.X";
+            lock += number;
+            lock += "-lock";
+            std::string name = ":";
+            name += number;
             if (std::filesystem::exists(socket) || std::filesystem::exists(lock)) continue;
             pid_t child = fork();
             if (child < 0) return false;
             if (child == 0) {
-                std::string name = ":" + std::to_string(n);
                 std::freopen("/dev/null", "w", stdout);
                 std::freopen("/dev/null", "w", stderr);
                 execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
@@ -48,7 +54,7 @@ public:
                 if (std::filesystem::exists(socket)) {
                     pid = child;
                     display = n;
-                    setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
+                    setenv("DISPLAY", name.c_str(), 1);
                     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                     return true;
