@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
@@ -41,6 +42,8 @@ public:
             pid_t child = fork();
             if (child < 0) return false;
             if (child == 0) {
+                // If the test process dies (a crash skips teardown), the server goes with it.
+                prctl(PR_SET_PDEATHSIG, SIGTERM);
                 std::freopen("/dev/null", "w", stdout);
                 std::freopen("/dev/null", "w", stderr);
                 execl("/usr/bin/Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
