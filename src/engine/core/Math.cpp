@@ -10,8 +10,10 @@ float Angle(const Vector3& a, const Vector3& b) {
 }
 
 float Angle(const Quaternion& a, const Quaternion& b) {
-    float d = std::min(std::fabs(glm::dot(a, b)), 1.0f);
-    return d > 1.0f - 1e-6f ? 0.0f : std::acos(d) * 2.0f * Rad2Deg;
+    // atan2 of the relative rotation stays precise for tiny angles, where acos of the dot product does not.
+    Quaternion r = glm::inverse(glm::normalize(a)) * glm::normalize(b);
+    float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+    return 2.0f * std::atan2(s, std::fabs(r.w)) * Rad2Deg;
 }
 
 float WrapAngle360(float degrees) {

@@ -115,7 +115,9 @@ void Canvas2D::FillGeometry(const Rect& r, const Rect& uv, const ImageFill& fill
         if (d < 0) d += 2.0f * Math::Pi;
         if (d > 1e-5f && d < std::fabs(sweep)) offs[m++] = d;
     }
-    std::sort(offs, offs + m);
+    // At most four corners: a tiny insertion sort.
+    for (int i = 1; i < m; ++i)
+        for (int j = i; j > 0 && offs[j] < offs[j - 1]; --j) std::swap(offs[j], offs[j - 1]);
     for (int i = 0; i < m; ++i) samples[n++] = offs[i];
     samples[n++] = std::fabs(sweep);
     float dir = fill.clockwise ? -1.0f : 1.0f;

@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/RichText.h"
 
+// The library's own code trips optimised-build flow warnings; they are not ours to fix.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
+#pragma GCC diagnostic pop
 
 #include <fstream>
 
@@ -60,7 +64,7 @@ const Font::Atlas& Font::AtlasFor(float pixelSize) {
     // Grow the atlas until the whole range fits.
     for (;; dim *= 2) {
         coverage.assign(static_cast<size_t>(dim) * dim, 0);
-        stbtt_pack_context pc;
+        stbtt_pack_context pc{};
         stbtt_PackBegin(&pc, coverage.data(), dim, dim, 0, 1, nullptr);
         stbtt_PackSetOversampling(&pc, size < 32 ? 2 : 1, size < 32 ? 2 : 1);
         int ok = stbtt_PackFontRange(&pc, data.data(), 0, static_cast<float>(size), kFirst, kCount, packed.data());

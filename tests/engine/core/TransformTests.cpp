@@ -26,6 +26,13 @@ TEST_F(TransformTest, EulerAxesFollowTheGameConvention) {
     ExpectNear(Math::Euler(0, 0, 90) * Math::Right, Math::Up);
 }
 
+TEST_F(TransformTest, AngleBetweenRotationsIsPreciseForSmallAndLargeTurns) {
+    for (float deg : {0.05f, 0.5f, 10.0f, 90.0f, 179.0f}) {
+        EXPECT_NEAR(Math::Angle(Math::Euler(0, 30, 0), Math::Euler(0, 30 + deg, 0)), deg, 1e-3f + deg * 1e-4f) << deg;
+    }
+    EXPECT_NEAR(Math::Angle(Math::Identity, Math::Euler(0, 270, 0)), 90.0f, 1e-3f);
+}
+
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
     const Vector3 cases[] = {{10, 20, 30}, {0, 270, 0}, {45, 180, 5}, {300, 10, 350}, {0, 0, 0}};
     for (const Vector3& e : cases) {
