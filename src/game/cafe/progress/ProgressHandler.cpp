@@ -1,5 +1,6 @@
 #include "game/cafe/progress/ProgressHandler.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -19,6 +20,11 @@ void ProgressHandler::Init(float time) {
 void ProgressHandler::StartProgress() {
     isStarted = true;
     if (progressRoutine.IsRunning()) StopRoutine(progressRoutine);
+    // An inactive object runs no routine at all; the timer then ends at once, as when disabled.
+    if (!GetGameObject().ActiveInHierarchy()) {
+        isStarted = false;
+        return;
+    }
     progressRoutine = StartRoutine(HandleProgress());
 }
 
@@ -37,7 +43,8 @@ Engine::Routine ProgressHandler::HandleProgress() {
         co_return;
     }
     OnProcessingStarted.Invoke();
-    float elapsed = 0.0f;
+    // Summed in double so that 120 frames of 1/60 s make a full 2 s cycle, not one frame short.
+    double elapsed = 0.0;
     for (;;) {
         while (elapsed >= processTime) {
             OnProcessingDone.Invoke();
@@ -46,10 +53,10 @@ Engine::Routine ProgressHandler::HandleProgress() {
                 co_return;
             }
             OnProcessingStarted.Invoke();
-            elapsed = 0.0f;
+            elapsed = 0.0;
         }
         elapsed += Engine::Time::DeltaTime();
-        currentProgress = elapsed / processTime;
+        currentProgress = static_cast<float>(elapsed / processTime);
         OnProgressChanged.Invoke(currentProgress);
         OnProcessing.Invoke();
         co_await Engine::NextFrame{};
