@@ -1,0 +1,1 @@
+#include "game/cafe/area/SimplePurchasableObject.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "game/config/ConfigReader.h"
+
+namespace Content::Scripts::SO {
+
+// One thrown coin's flight.
+struct CurrencyAnimation {
+    float spawnDelay = 0.05f;  // seconds between two coins
+    float duration = 0.4f;     // flight time; also the stream's lead time
+    float jumpForce = 1.5f;
+    Engine::Vector3 yOffset{0.0f, 1.0f, 0.0f};
+    float randomDestinationMultiplier = 0.2f;
+    float scaleDuration = 0.15f;
+    float rotationDuration = 0.4f;
+
+    void Read(Config::ConfigReader& r);
+};
+
+// The coin stream from the player into a purchase marker.
+class CurrencyDispenseSO {
+public:
+    Engine::Prefab CoinTemplate;  // a plain scene object; built by the scene assembly
+    CurrencyAnimation Animation;
+
+    void Read(Config::ConfigReader& r);
+};
+
+// Reads [x, y, z].
+void ReadVector3(Config::ConfigReader& r, std::string_view key, Engine::Vector3& out);
+
+}  // namespace Content::Scripts::SO

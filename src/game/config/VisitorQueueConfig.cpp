@@ -1,0 +1,13 @@
+#include "game/config/VisitorQueueConfig.h"
+
+namespace Content::Scripts::SO {
+
+void VisitorQueueConfig::Read(Config::ConfigReader& r) {
+    r.Read("queueOffset", queueOffset, Config::Range<float>{0.0f, 100.0f});
+    r.Read("minVisitorsInQueue", minVisitorsInQueue, Config::Range<int>{0, 1000});
+    r.Read("maxVisitorsInQueue", maxVisitorsInQueue, Config::Range<int>{0, 1000});
+    if (maxVisitorsInQueue < minVisitorsInQueue)
+        r.Fail("maxVisitorsInQueue", "expected at least minVisitorsInQueue (" + std::to_string(minVisitorsInQueue) + ")");
+}
+
+}  // namespace Content::Scripts::SO
