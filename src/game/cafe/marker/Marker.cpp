@@ -67,11 +67,14 @@ void Marker::ChangeState(EMarkerState state) {
 
 void Marker::StartProgress() {
     if (currentMarkerState != EMarkerState::Available || !wallet || !inputService) return;
-    if (paymentRoutine.IsRunning()) EndProgress();
+    if (paying) EndProgress();
+    // Set before the routine starts: it runs its first steps at once.
+    paying = true;
     paymentRoutine = StartRoutine(HandleProgress());
 }
 
 void Marker::EndProgress() {
+    paying = false;
     if (paymentRoutine.IsRunning()) StopRoutine(paymentRoutine);
     StopEffects();
     paymentRoutine.Reset();
@@ -95,7 +98,7 @@ Engine::Routine Marker::HandleProgress() {
     // A complete time shorter than one tick pays everything in one step.
     const int step = ticks > 1.0f ? static_cast<int>(std::ceil(static_cast<float>(toPay) / ticks)) : toPay;
     if (step <= 0) {
-        paymentRoutine.Reset();
+        paying = false;
         co_return;
     }
 
@@ -113,21 +116,22 @@ Engine::Routine Marker::HandleProgress() {
         if (currentProgress >= neededAmount) {
             TryCompleteMarker();
             StopEffects();
-            paymentRoutine.Reset();
+            paying = false;
             co_return;
         }
         AddProgress(step);
-        // Money ran out (EndProgress stopped this routine from inside the step) or the marker
-        // completed and hid: nothing more to do in this step.
-        if (!paymentRoutine.IsRunning() || currentMarkerState != EMarkerState::Available) {
-            if (currentMarkerState == EMarkerState::Hided) StopEffects();
-            co_return;
-        }
         const double now = Engine::Time::TimeSinceStart();
         if (nextThreshold <= static_cast<float>(currentProgress) && now - lastPulse >= hapticDelay) {
             if (hapticService) hapticService->PlayHaptic();  // it checks the vibration setting
             nextThreshold += hapticStep;
             lastPulse = now;
+        }
+        // Money ran out (EndProgress stopped this routine from inside the step) or the marker
+        // completed and hid: nothing more to pay.
+        if (!paying || currentMarkerState != EMarkerState::Available) {
+            if (paying) StopEffects();
+            paying = false;
+            co_return;
         }
         co_await Engine::WaitForSeconds(StepDelay);
     }

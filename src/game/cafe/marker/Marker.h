@@ -60,7 +60,7 @@ public:
     int RequiredAmount() const { return neededAmount - currentProgress; }
     int NeededAmount() const { return neededAmount; }
     int CurrentProgress() const { return currentProgress; }
-    bool IsPaying() const { return paymentRoutine.IsRunning(); }
+    bool IsPaying() const { return paying; }
     Items::InputTrigger* InputTrigger() const { return inputTrigger.Get(); }
     MarkerView* View() const { return view.Get(); }
 
@@ -87,6 +87,7 @@ private:
     Services::AudioService* audioService = nullptr;
     Services::HapticService* hapticService = nullptr;
 
+    bool paying = false;
     int neededAmount = 0;
     int currentProgress = 0;
     uint64_t enterToken = 0;
