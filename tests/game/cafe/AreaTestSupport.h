@@ -35,6 +35,9 @@ struct CafeFixture {
     using Marker = Content::Scripts::Cafe::Markers::Marker;
     using Area = Content::Scripts::Cafe::Area::SimplePurchasableObject;
 
+    // Plain services outlive the scene objects that subscribed to them.
+    Content::Scripts::SO::ExperienceStorageSO levels;
+    std::unique_ptr<Content::Scripts::Services::ExperienceService> experience;
     TestSupport::TestWorld tw;
     Content::Scripts::Storage::StorageService* storage = MakeStorageService(tw.World());
     Content::Scripts::Player::Caffe::Wallet wallet{*storage};
@@ -42,8 +45,6 @@ struct CafeFixture {
     Content::Scripts::Services::HapticService* haptic = nullptr;
     std::vector<double> pulses;
     std::deque<MarkerSO> configs;  // stable addresses for the markers
-    Content::Scripts::SO::ExperienceStorageSO levels;
-    std::unique_ptr<Content::Scripts::Services::ExperienceService> experience;
 
     CafeFixture() {
         haptic = tw.Create("Haptics")->AddComponent<Content::Scripts::Services::HapticService>();
@@ -56,6 +57,7 @@ struct CafeFixture {
     Content::Scripts::Save::SavesDataObject& Save() { return storage->SavesDataObject(); }
 
     Content::Scripts::Services::ExperienceService& Experience() {
+        Save().General().SetFirstLaunch();  // no level-start report without an analytics log
         if (!experience) experience = std::make_unique<Content::Scripts::Services::ExperienceService>(levels, *storage);
         return *experience;
     }
