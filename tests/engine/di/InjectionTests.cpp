@@ -210,6 +210,62 @@ TEST_F(InjectionTest, DestroyedBoundComponentIsAnError) {
     EXPECT_THROW(app.Resolve<Wallet>(), ContainerError);
 }
 
+// A plain service and a component that need each other: the service cannot exist yet.
+struct Reception;
+class Queue : public Injectable<Queue> {
+public:
+    void Construct(Reception&) {}
+};
+struct Reception {
+    explicit Reception(Queue&) {}
+};
+
+TEST_F(InjectionTest, CycleThroughAComponentNamesTheChain) {
+    GameObject* installer = tw.Create("Installer");
+    installer->AddComponent<Queue>();
+    Container scene;
+    scene.Bind<Reception>();
+    scene.BindComponent<Queue>(*installer);
+    try {
+        scene.Start();
+        ADD_FAILURE() << "no error";
+    } catch (const ContainerError& error) {
+        EXPECT_STREQ(error.what(),
+                     "Dependency cycle: DiComponentTests::Reception -> DiComponentTests::Queue.Construct -> "
+                     "DiComponentTests::Reception");
+    }
+}
+
+TEST_F(InjectionTest, SceneInjectionWiresThatScenesComponentsOnly) {
+    Engine::World& world = tw.World();
+    GameObject* persistent = tw.Create("App");
+    auto* appKitchen = persistent->AddComponent<Kitchen>();
+    world.DontDestroyOnLoad(persistent);
+
+    StorageService storage;
+    Container app;
+    app.BindInstance(save);
+    app.BindInstance(storage);
+    app.Bind<Wallet>();
+    app.Start();
+    Kitchen* cafeKitchen = nullptr;
+    Kitchen* closedKitchen = nullptr;
+    world.RegisterScene("Cafe", [&](Engine::World& w, Engine::Scene& s) {
+        cafeKitchen = w.CreateGameObject("Kitchen")->AddComponent<Kitchen>();
+        GameObject* closed = w.CreateGameObject("Closed");
+        closedKitchen = closed->AddComponent<Kitchen>();
+        closed->SetActive(false);
+        Container& scene = Container::CreateForScene(s, app);
+        scene.Start();
+        scene.InjectScene(w, s);
+    });
+    ASSERT_TRUE(world.LoadSceneNow("Cafe"));
+    EXPECT_EQ(cafeKitchen->constructs, 1);
+    EXPECT_EQ(closedKitchen->constructs, 1);
+    EXPECT_EQ(cafeKitchen->wallet, &app.Resolve<Wallet>());
+    EXPECT_EQ(appKitchen->constructs, 0) << "an object kept across scenes is not the scene's";
+}
+
 Engine::Prefab KitchenPrefab() {
     return {"Kitchen", [](GameObject& root) {
                 root.AddComponent<Kitchen>();
