@@ -10,6 +10,10 @@ namespace Engine::Platform {
 
 // A key-value store kept in one file, written atomically (temporary file, flush, rename) on Save.
 // A missing file reads as empty; a broken one reads as empty with one warning line.
+// The file is one JSON object: strings, whole numbers (int) and fractional numbers (float, always
+// written with a decimal point). A value read as another type than stored gives the fallback.
+// Values the file could not hold (text that is not UTF-8, a float that is not finite) are refused
+// with a warning and the old value is kept.
 class PreferenceStore {
 public:
     // Default: "Preferences.json" in Paths::ConfigFolder().
@@ -33,6 +37,10 @@ public:
 
 private:
     using Value = std::variant<std::string, int, float>;
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const;
+    // Keys and strings must survive the round trip through the file (valid UTF-8).
+    static bool IsStorableText(const std::string& text);
     std::filesystem::path file;
     std::map<std::string, Value> values;
 };
