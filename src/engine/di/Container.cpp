@@ -171,6 +171,14 @@ void Container::InjectGameObject(GameObject& root) {
     }
 }
 
+void Container::InjectScene(World& world, const Scene& scene) {
+    for (InjectTarget* target : world.FindObjectsOfType<InjectTarget>(true)) {
+        auto* component = dynamic_cast<Component*>(target);
+        if (!component || component->GetGameObject().SceneHandle() != scene.Handle()) continue;
+        if (!target->injected && !target->injecting) InjectTargetNow(*target);
+    }
+}
+
 GameObject* Container::Instantiate(World& world, const Prefab& prefab, Transform* parentTransform) {
     return InstantiateWith(world, [&](const std::function<void(GameObject&)>& inject) {
         return world.Instantiate(prefab, parentTransform, inject);

@@ -91,6 +91,9 @@ public:
     void Inject(Component& component);
     // Calls Construct of every injectable component of the tree, inactive ones included, depth first.
     void InjectGameObject(GameObject& root);
+    // Calls Construct of every injectable component placed in the scene (inactive ones included),
+    // in creation order; what another container already wired is left alone.
+    void InjectScene(World& world, const Scene& scene);
     // Copies a template: the root is built inactive, every component of the copy is injected,
     // then the root is activated, so Construct runs before Awake. If injection fails the copy is
     // removed again and the error passes on.

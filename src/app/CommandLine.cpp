@@ -1,0 +1,64 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+namespace App {
+
+namespace {
+// Greater than zero, with a short message (the stock check prints the largest double).
+const CLI::Validator kPositive(
+    [](std::string& v) -> std::string {
+        try {
+            double d = std::stod(v);
+            if (std::isfinite(d) && d > 0.0) return {};
+        } catch (...) {
+        }
+        return "must be a number greater than 0, got " + v;
+    },
+    "POSITIVE");
+}  // namespace
+
+std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
+    CLI::App cli{"Reef Cafe: run a seaside cafe and dive for its fish."};
+    cli.set_version_flag("--version", std::string("reefcafe ") + REEF_VERSION);
+    std::string dataDir, assets;
+    double fixedDt = 0.0;
+    long long seed = -1;
+
+    cli.add_flag("--headless", out.run.headless, "Run without a window, GL or sound; same game code");
+    cli.add_option("--seconds", out.seconds, "Stop after this much game time (seconds)")->check(kPositive);
+    cli.add_option("--frames", out.frames, "Stop after this many frames")->check(kPositive);
+    auto* dt = cli.add_option("--fixed-dt", fixedDt, "Advance every frame by exactly this many seconds (0 < dt <= 1)")
+                   ->check(CLI::Range(1e-6, 1.0));
+    auto* seedOpt = cli.add_option("--seed", seed, "Seed of the game's random generator (0..4294967295)")
+                        ->check(CLI::Range(0LL, 4294967295LL));
+    cli.add_option("--data-dir", dataDir, "Folder for the save file and preferences of this run");
+    auto* shot = cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG (needs --frames or --seconds)");
+    cli.add_option("--assets", assets, "Game data folder to load instead of the built-in one")->check(CLI::ExistingDirectory);
+    cli.add_flag("--debug-keys", out.run.debugKeys, "Enable the debug keys (W, E, R, A, O, I)");
+    cli.add_option("--scene", out.scene, "Scene to start in")->capture_default_str();
+    cli.add_flag("--landscape", out.landscape, "Open a landscape window instead of the portrait one");
+    cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
+    cli.add_flag("--verbose", out.verbose, "Log debug lines too");
+
+    try {
+        cli.parse(argc, argv);
+        if (shot->count() && !out.HasLimit())
+            throw CLI::ValidationError("--screenshot", "needs --frames or --seconds, to know which frame to keep");
+        if (shot->count() && out.run.headless)
+            throw CLI::ValidationError("--screenshot", "needs a window; drop --headless (use a virtual display)");
+        if (shot->count() && out.screenshot.empty()) throw CLI::ValidationError("--screenshot", "needs a file name");
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    if (dt->count()) out.run.fixedDeltaTime = static_cast<float>(fixedDt);
+    if (seedOpt->count()) out.run.seed = static_cast<uint32_t>(seed);
+    out.run.dataFolder = dataDir;
+    out.run.assetsFolder = assets;
+    return std::nullopt;
+}
+
+}  // namespace App

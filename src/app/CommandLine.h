@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/RunOptions.h"
+
+#include <optional>
+#include <string>
+
+namespace App {
+
+// Everything the command line sets: the engine-visible part (Engine::RunOptions) plus what only
+// the driver needs (limits, screenshot, window shape).
+struct CommandLine {
+    Engine::RunOptions run;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    std::string screenshot;
+    std::string scene = "Demo";
+    bool landscape = false;
+    bool fullscreen = false;
+    bool verbose = false;
+
+    bool HasLimit() const { return seconds.has_value() || frames.has_value(); }
+
+    // Parses argv. Returns an exit code when the run should stop here (--help, --version, a bad
+    // option: the message is already printed), nothing when the game should start.
+    static std::optional<int> Parse(int argc, char** argv, CommandLine& out);
+};
+
+}  // namespace App

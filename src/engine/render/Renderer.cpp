@@ -1,0 +1,496 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// Desktop GL 3.3 core header; the bodies below stay inside what GLES 3.0 accepts, so a mobile or
+// browser build only swaps this line for "#version 300 es" plus a precision statement.
+const char* kVersion = "#version 330 core\n";
+
+const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kMeshFragment = R"(
+in vec3 vNormal;
+in vec3 vWorld;
+out vec4 fragColor;
+uniform vec4 uBaseColor;
+uniform vec4 uEmission;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams; // start, end, density, mode (0 off, 1 linear, 2 exponential)
+uniform float uUnlit;
+uniform float uGloss;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 color;
+    if (uUnlit > 0.5) {
+        color = uBaseColor.rgb;
+    } else {
+        float ndl = dot(n, -uLightDir);
+        // Wrapped diffuse: the shadow side keeps some shape instead of going flat.
+        float diffuse = clamp(ndl * 0.65 + 0.35, 0.0, 1.0);
+        float sky = mix(0.8, 1.0, n.y * 0.5 + 0.5);
+        vec3 v = normalize(uCameraPos - vWorld);
+        vec3 h = normalize(v - uLightDir);
+        float specular = pow(max(dot(n, h), 0.0), 24.0) * uGloss * step(0.0, ndl);
+        color = uBaseColor.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * specular;
+    }
+    color += uEmission.rgb;
+    float d = length(vWorld - uCameraPos);
+    float f = 0.0;
+    if (uFogParams.w > 1.5) f = 1.0 - exp(-uFogParams.z * d);
+    else if (uFogParams.w > 0.5) f = clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+    color = mix(color, uFogColor.rgb, f);
+    fragColor = vec4(color, uBaseColor.a);
+}
+)";
+
+const char* kSpriteVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vWorld = aPosition;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kSpriteFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+in vec3 vWorld;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec3 uCameraPos;
+uniform vec4 uFogColor;
+uniform vec4 uFogParams;
+uniform float uUseFog;
+void main() {
+    vec4 c = texture(uTex, vUV) * vColor;
+    if (uUseFog > 0.5) {
+        float d = length(vWorld - uCameraPos);
+        float f = 0.0;
+        if (uFogParams.w > 1.5) f = 1.0 - exp(-uFogParams.z * d);
+        else if (uFogParams.w > 0.5) f = clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
+        c.rgb = mix(c.rgb, uFogColor.rgb, f);
+    }
+    fragColor = c;
+}
+)";
+
+uint32_t Compile(GLenum type, const char* body) {
+    GLuint s = glCreateShader(type);
+    const char* sources[2] = {kVersion, body};
+    glShaderSource(s, 2, sources, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("Shader did not compile: {}", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+uint32_t Link(const char* vs, const char* fs) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("Shader program did not link: {}", log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+Vector4 FogParams(const RenderSettings& s) {
+    if (!s.fog) return {0, 0, 0, 0};
+    return {s.fogStart, s.fogEnd, s.fogDensity, s.fogMode == RenderSettings::FogMode::Exponential ? 2.0f : 1.0f};
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::Create() {
+    std::unique_ptr<Renderer> r(new Renderer());
+    if (!r->Init()) return nullptr;
+    return r;
+}
+
+bool Renderer::Init() {
+    static uint64_t contexts = 0;
+    context = ++contexts;
+    meshProgram = Link(kMeshVertex, kMeshFragment);
+    spriteProgram = Link(kSpriteVertex, kSpriteFragment);
+    if (!meshProgram || !spriteProgram) return false;
+    auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
+    mu = {u(meshProgram, "uViewProj"), u(meshProgram, "uModel"),      u(meshProgram, "uNormalMatrix"),
+          u(meshProgram, "uBaseColor"), u(meshProgram, "uEmission"),   u(meshProgram, "uLightDir"),
+          u(meshProgram, "uLightColor"), u(meshProgram, "uAmbient"),   u(meshProgram, "uCameraPos"),
+          u(meshProgram, "uFogColor"), u(meshProgram, "uFogParams"),   u(meshProgram, "uUnlit"),
+          u(meshProgram, "uGloss")};
+    su = {u(spriteProgram, "uViewProj"), u(spriteProgram, "uTex"), u(spriteProgram, "uCameraPos"),
+          u(spriteProgram, "uFogColor"), u(spriteProgram, "uFogParams"), u(spriteProgram, "uUseFog")};
+
+    // 2D layer: positions in pixels (z reads as 0), uv, packed colour.
+    glGenVertexArrays(1, &uiVao);
+    glGenBuffers(1, &uiVbo);
+    glGenBuffers(1, &uiEbo);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+
+    glGenVertexArrays(1, &worldVao);
+    glGenBuffers(1, &worldVbo);
+    glGenBuffers(1, &worldEbo);
+    glBindVertexArray(worldVao);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldEbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(WorldQuadVertex), reinterpret_cast<void*>(offsetof(WorldQuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(WorldQuadVertex), reinterpret_cast<void*>(offsetof(WorldQuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(WorldQuadVertex), reinterpret_cast<void*>(offsetof(WorldQuadVertex, color)));
+    glBindVertexArray(0);
+    pointTexture = Texture::Circle(64);
+    return true;
+}
+
+Renderer::~Renderer() {
+    // Meshes and textures outlive the renderer in caches; their GL objects go with this context
+    // and a later renderer sees the context mark and uploads afresh.
+    FreeReleased();
+    glDeleteProgram(meshProgram);
+    glDeleteProgram(spriteProgram);
+    GLuint buffers[] = {uiVbo, uiEbo, worldVbo, worldEbo};
+    glDeleteBuffers(4, buffers);
+    GLuint vaos[] = {uiVao, worldVao};
+    glDeleteVertexArrays(2, vaos);
+}
+
+void Renderer::FreeReleased() {
+    for (const Mesh::GpuCache& g : Mesh::TakeReleasedGpu()) {
+        if (g.context != context) continue;
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    for (const Texture::Released& t : Texture::TakeReleasedGpu())
+        if (t.context == context) glDeleteTextures(1, &t.id);
+}
+
+void Renderer::SetPointTexture(std::shared_ptr<Texture> texture) {
+    pointTexture = texture ? std::move(texture) : Texture::Circle(64);
+}
+
+void Renderer::DrawPoints(const PointSprite* p, size_t count) { points.insert(points.end(), p, p + count); }
+
+void Renderer::BindMesh(const Mesh& mesh) {
+    Mesh::GpuCache& g = mesh.Gpu();
+    if (g.context != context) g = Mesh::GpuCache{};
+    if (!g.vao) {
+        g.context = context;
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    } else {
+        glBindVertexArray(g.vao);
+    }
+    if (g.revision != mesh.Revision()) {
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
+                     mesh.Vertices().data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
+                     mesh.Indices().data(), GL_STATIC_DRAW);
+        g.indexCount = static_cast<int>(mesh.Indices().size());
+        g.revision = mesh.Revision();
+    }
+}
+
+void Renderer::BindTexture(const Texture* t) {
+    if (!t) t = Texture::White().get();
+    uint32_t& id = t->GpuId();
+    if (t->GpuContext() != context) id = 0;
+    if (!id) {
+        t->GpuContext() = context;
+        glGenTextures(1, &id);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (t->IsAlphaOnly()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t->Width(), t->Height(), 0, GL_RED, GL_UNSIGNED_BYTE, t->Pixels().data());
+            GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->Width(), t->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, t->Pixels().data());
+        }
+        GLint filter = t->Smooth() ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, id);
+    }
+}
+
+void Renderer::RenderFrame(World& world, int width, int height) {
+    FreeReleased();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    glViewport(0, 0, width, height);
+    RenderSettings& settings = world.GetSystem<RenderSettings>();
+    Camera* camera = Camera::Main();
+    Color bg = camera && settings.useCameraBackground ? camera->backgroundColor : settings.backgroundColor;
+    glDepthMask(GL_TRUE);
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawCount = 0;
+    points.clear();
+
+    if (camera) {
+        camera->SetPixelSize(width, height);
+        Matrix4 viewProj = camera->ViewProjectionMatrix();
+        Vector3 camPos = camera->GetTransform().Position();
+        Vector4 fog = FogParams(settings);
+        Vector3 lightDir = Math::Normalized(settings.lightDirection);
+        if (lightDir == Math::Zero) lightDir = Math::Down;
+        Vector3 lightColor = Vector3(settings.lightColor) * settings.lightIntensity;
+
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        // Our meshes wind clockwise on screen when seen from outside (left-handed world, +Z forward).
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+        glUseProgram(meshProgram);
+        glUniformMatrix4fv(mu.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(mu.lightDir, 1, glm::value_ptr(lightDir));
+        glUniform3fv(mu.lightColor, 1, glm::value_ptr(lightColor));
+        glUniform3fv(mu.ambient, 1, glm::value_ptr(Vector3(settings.ambientColor)));
+        glUniform3fv(mu.cameraPos, 1, glm::value_ptr(camPos));
+        glUniform4fv(mu.fogColor, 1, glm::value_ptr(settings.fogColor));
+        glUniform4fv(mu.fogParams, 1, glm::value_ptr(fog));
+
+        auto draw = [&](const MeshRenderer& r) {
+            const Matrix4& model = r.GetTransform().LocalToWorldMatrix();
+            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+            const Material* m = r.DrawnMaterial();
+            static const Material fallback;
+            if (!m) m = &fallback;
+            Color base = m->baseColor * r.tint;
+            glUniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(model));
+            glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+            glUniform4fv(mu.baseColor, 1, glm::value_ptr(base));
+            glUniform4fv(mu.emission, 1, glm::value_ptr(m->emission));
+            glUniform1f(mu.unlit, m->unlit ? 1.0f : 0.0f);
+            glUniform1f(mu.gloss, m->glossiness);
+            BindMesh(*r.mesh);
+            glDrawElements(GL_TRIANGLES, r.mesh->Gpu().indexCount, GL_UNSIGNED_INT, nullptr);
+            ++drawCount;
+        };
+
+        RenderList& list = world.GetSystem<RenderList>();
+        transparents.clear();
+        for (MeshRenderer* r : list.Meshes()) {
+            if (!r->visible || !r->mesh || r->mesh->Indices().empty()) continue;
+            const Material* m = r->DrawnMaterial();
+            if ((m && m->transparent) || r->tint.a < 0.999f) {
+                transparents.push_back({Math::Distance(camPos, r->GetTransform().Position()), r});
+                continue;
+            }
+            draw(*r);
+        }
+        if (!transparents.empty()) {
+            std::sort(transparents.begin(), transparents.end(),
+                      [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            for (const Transparent& t : transparents) draw(*static_cast<const MeshRenderer*>(t.renderer));
+            glDepthMask(GL_TRUE);
+        }
+        glBindVertexArray(0);
+
+        OnDrawWorld.Invoke(*this, *camera);
+        DrawWorldQuads(*camera);
+    }
+
+    canvas.Begin(width, height);
+    OnDrawOverlay.Invoke(canvas, Vector2{static_cast<float>(width), static_cast<float>(height)});
+    DrawCanvas();
+}
+
+void Renderer::DrawWorldQuads(const Camera& camera) {
+    World& world = camera.GetWorld();
+    RenderList& list = world.GetSystem<RenderList>();
+    worldQuads.clear();
+    worldIndices.clear();
+    worldQuadBatches.clear();
+    const Quaternion camRot = camera.GetTransform().Rotation();
+    const Vector3 camRight = camRot * Math::Right, camUp = camRot * Math::Up;
+    auto quad = [&](const Texture* tex, const Vector3& centre, const Vector3& right, const Vector3& up, const Color& c) {
+        if (worldQuadBatches.empty() || worldQuadBatches.back().texture != tex)
+            worldQuadBatches.push_back({tex, static_cast<uint32_t>(worldIndices.size()), 0});
+        auto base = static_cast<uint32_t>(worldQuads.size());
+        uint32_t packed = Canvas2D::Pack(c);
+        worldQuads.push_back({centre - right - up, {0, 0}, packed});
+        worldQuads.push_back({centre + right - up, {1, 0}, packed});
+        worldQuads.push_back({centre + right + up, {1, 1}, packed});
+        worldQuads.push_back({centre - right + up, {0, 1}, packed});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) worldIndices.push_back(base + i);
+        worldQuadBatches.back().count += 6;
+    };
+    for (SpriteRenderer* s : list.Sprites()) {
+        if (!s->visible) continue;
+        const Transform& t = s->GetTransform();
+        Vector3 scale = t.LossyScale();
+        Vector3 right = s->faceCamera ? camRight : t.Right(), up = s->faceCamera ? camUp : t.Up();
+        Vector3 halfR = right * (s->size.x * scale.x * 0.5f), halfU = up * (s->size.y * scale.y * 0.5f);
+        Vector3 centre = t.Position() + halfR * (1.0f - 2.0f * s->pivot.x) + halfU * (1.0f - 2.0f * s->pivot.y);
+        quad(s->texture ? s->texture.get() : Texture::White().get(), centre, halfR, halfU, s->color);
+    }
+    for (const PointSprite& p : points) {
+        float h = p.size * 0.5f;
+        quad(pointTexture.get(), p.position, camRight * h, camUp * h, p.color);
+    }
+    if (worldQuads.empty()) return;
+
+    RenderSettings& settings = world.GetSystem<RenderSettings>();
+    Matrix4 viewProj = camera.ViewProjectionMatrix();
+    Vector3 camPos = camera.GetTransform().Position();
+    Vector4 fog = FogParams(settings);
+    glUseProgram(spriteProgram);
+    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(su.tex, 0);
+    glUniform3fv(su.cameraPos, 1, glm::value_ptr(camPos));
+    glUniform4fv(su.fogColor, 1, glm::value_ptr(settings.fogColor));
+    glUniform4fv(su.fogParams, 1, glm::value_ptr(fog));
+    glUniform1f(su.useFog, 1.0f);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(worldVao);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldQuads.size() * sizeof(WorldQuadVertex)), worldQuads.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(worldIndices.size() * sizeof(uint32_t)), worldIndices.data(), GL_STREAM_DRAW);
+    for (const WorldQuadBatch& b : worldQuadBatches) {
+        BindTexture(b.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(b.first) * sizeof(uint32_t)));
+    }
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void Renderer::DrawCanvas() {
+    if (canvas.Commands().empty()) return;
+    Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(canvas.Width()), 0.0f, static_cast<float>(canvas.Height()), -1.0f, 1.0f);
+    glUseProgram(spriteProgram);
+    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
+    glUniform1i(su.tex, 0);
+    glUniform1f(su.useFog, 0.0f);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.Vertices().size() * sizeof(Vertex2D)), canvas.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.Indices().size() * sizeof(uint32_t)), canvas.Indices().data(), GL_STREAM_DRAW);
+    for (const Canvas2D::Command& c : canvas.Commands()) {
+        BindTexture(c.texture);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+    }
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+std::vector<uint8_t> Renderer::ReadPixels(int width, int height) {
+    std::vector<uint8_t> bottomUp(static_cast<size_t>(width) * height * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, topDown.data() + y * row);
+    return topDown;
+}
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/render/Canvas2D.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class World;
+class Camera;
+class Mesh;
+class Texture;
+
+// A camera-facing dot in the world (particles): position, size in world units, colour.
+struct PointSprite {
+    Vector3 position;
+    float size;
+    Color color;
+};
+
+// Draws a world with OpenGL 3.3 core (shaders written to also compile as GLES 3.0): the main
+// camera's view of every visible mesh renderer (lit by one sun with ambient, fog, emission,
+// tint; transparent ones blended back to front), sprites and points, then the 2D layer.
+// Needs a current GL context for its whole life; the headless game never creates one.
+class Renderer {
+public:
+    // Null, with an error line, when the shaders do not build on this context.
+    static std::unique_ptr<Renderer> Create();
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Renders one frame of the world into the current framebuffer of this size in pixels.
+    // Keeps the main camera's pixel size in step, so world-to-screen matches the picture.
+    void RenderFrame(World& world, int width, int height);
+
+    // World-space drawers (particle systems): called during the frame after the meshes, with the
+    // camera; they queue points with DrawPoints.
+    Event<Renderer&, const Camera&> OnDrawWorld;
+    // Screen overlays (the UI tree, world-space bars and popups): called after the 3D pass in the
+    // order they were added, with the 2D batch and the screen size in pixels.
+    Event<Canvas2D&, const Vector2&> OnDrawOverlay;
+
+    void DrawPoints(const PointSprite* points, size_t count);
+    void DrawPoints(const std::vector<PointSprite>& points) { DrawPoints(points.data(), points.size()); }
+    // Texture of the points drawn (a soft disc by default).
+    void SetPointTexture(std::shared_ptr<Texture> texture);
+
+    Canvas2D& Canvas() { return canvas; }
+    // Number of mesh draws in the last frame.
+    int LastDrawCount() const { return drawCount; }
+
+    // Reads the framebuffer as RGBA rows from the top, for screenshots and tests.
+    static std::vector<uint8_t> ReadPixels(int width, int height);
+
+private:
+    Renderer() = default;
+    bool Init();
+    void BindMesh(const Mesh& mesh);
+    void BindTexture(const Texture* texture);
+    void DrawWorldQuads(const Camera& camera);
+    void DrawCanvas();
+    void FreeReleased();
+
+    uint32_t meshProgram = 0, spriteProgram = 0;
+    uint32_t uiVao = 0, uiVbo = 0, uiEbo = 0, worldVao = 0, worldVbo = 0, worldEbo = 0;
+    std::vector<uint32_t> worldIndices;
+    struct MeshUniforms {
+        int viewProj, model, normalMatrix, baseColor, emission, lightDir, lightColor, ambient, cameraPos, fogColor,
+            fogParams, unlit, gloss;
+    } mu{};
+    struct SpriteUniforms {
+        int viewProj, tex, cameraPos, fogColor, fogParams, useFog;
+    } su{};
+    Canvas2D canvas;
+    std::vector<PointSprite> points;
+    std::vector<Vertex2D> scratch2D;
+    struct WorldQuadVertex {
+        Vector3 position;
+        Vector2 uv;
+        uint32_t color;
+    };
+    std::vector<WorldQuadVertex> worldQuads;
+    struct WorldQuadBatch {
+        const Texture* texture;
+        uint32_t first, count;
+    };
+    std::vector<WorldQuadBatch> worldQuadBatches;
+    struct Transparent {
+        float distance;
+        const void* renderer;
+    };
+    std::vector<Transparent> transparents;
+    std::shared_ptr<Texture> pointTexture;
+    int drawCount = 0;
+    // Caches uploaded by an earlier renderer (another GL context) are stale for this one.
+    uint64_t context = 0;
+};
+
+}  // namespace Engine

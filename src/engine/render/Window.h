@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+union SDL_Event;
+struct SDL_Window;
+
+namespace Engine {
+
+// The game window with its OpenGL 3.3 core context (SDL2): resizable, high-DPI aware, vsync.
+// Window events become application events (minimise = pause, focus, close = quit); every SDL
+// event is also offered to the input adapter through OnSdlEvent.
+class Window {
+public:
+    struct Options {
+        std::string title = "Reef Cafe";
+        int width = 540;   // logical size; portrait like a phone held upright
+        int height = 960;
+        bool hidden = false;  // tests and screenshots under a virtual display
+        bool fullscreen = false;
+        bool vsync = true;
+    };
+
+    // Null, with the reason in `error`, when there is no display or no GL 3.3 context.
+    static std::unique_ptr<Window> Create(const Options& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles pending events; false once the window was asked to close.
+    bool PollEvents();
+    void Swap();
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return fullscreen; }
+    bool IsMinimised() const { return minimised; }
+    // Size of the drawable in pixels (larger than the logical size on high-DPI screens).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    SDL_Window* Handle() const { return window; }
+
+    // Input adapter hook: sees every event before the window handles it.
+    std::function<void(const SDL_Event&)> OnSdlEvent;
+
+private:
+    Window() = default;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool fullscreen = false;
+    bool minimised = false;
+    bool closeRequested = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,269 @@
+// Draws small known scenes into a real GL context under a private virtual display and reads the
+// pixels back.
+
+#include "VirtualDisplay.h"
+
+#include "support/TestWorld.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <memory>
+
+// Mesa and SDL's D-Bus helper keep a few allocations until exit; they are not ours.
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+
+namespace {
+
+using namespace Engine;
+
+constexpr int W = 256, H = 256;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class RenderPixels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!TestSupport::VirtualDisplay::XvfbInstalled()) return;
+        display = new TestSupport::VirtualDisplay();
+        if (!display->Start()) return;
+        Window::Options o;
+        o.width = W;
+        o.height = H;
+        o.vsync = false;
+        std::string error;
+        window = Window::Create(o, error).release();
+        if (window) renderer = Renderer::Create().release();
+    }
+    static void TearDownTestSuite() {
+        delete renderer;
+        renderer = nullptr;
+        delete window;
+        window = nullptr;
+        SDL_Quit();
+        delete display;
+        display = nullptr;
+    }
+
+    void SetUp() override {
+        if (!TestSupport::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
+        ASSERT_NE(renderer, nullptr) << "no window or renderer on the virtual display";
+        renderer->OnDrawOverlay.Clear();
+        renderer->OnDrawWorld.Clear();
+        GameObject* cam = tw.Create("Camera");
+        camera = cam->AddComponent<Camera>();
+        camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+        camera->fieldOfView = 60.0f;
+        camera->SetPixelSize(W, H);
+    }
+
+    MeshRenderer* AddBox(const Vector3& position, const Color& color, float size = 1.0f, bool unlit = false) {
+        GameObject* go = tw.Create("Box");
+        go->GetTransform().SetPosition(position);
+        auto m = std::make_shared<Material>(color);
+        m->unlit = unlit;
+        return go->AddComponent<MeshRenderer>(MeshBuilder::Box(Vector3(size)), m);
+    }
+
+    void Frame() {
+        tw.Step();
+        renderer->RenderFrame(tw.World(), W, H);
+        pixels = Renderer::ReadPixels(W, H);
+        window->Swap();
+    }
+
+    // Screen coordinates, origin bottom-left like Camera screen points.
+    Pixel At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= W || y >= H) {
+            ADD_FAILURE() << "pixel " << x << "," << y << " is off screen";
+            return {-1, -1, -1};
+        }
+        size_t i = (static_cast<size_t>(H - 1 - y) * W + x) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+
+    static inline TestSupport::VirtualDisplay* display = nullptr;
+    static inline Window* window = nullptr;
+    static inline Renderer* renderer = nullptr;
+    TestSupport::TestWorld tw;
+    Camera* camera = nullptr;
+    std::vector<uint8_t> pixels;
+};
+
+TEST_F(RenderPixels, RedBoxInTheCentreReadsRedOnTheBackground) {
+    AddBox({0.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    Frame();
+    Pixel c = At(W / 2, H / 2);
+    EXPECT_GT(c.r, 150);
+    EXPECT_LT(c.g, 60);
+    EXPECT_LT(c.b, 60);
+    Pixel corner = At(5, 5);
+    EXPECT_LT(corner.r, 10);
+    EXPECT_GT(corner.b, 245);
+    EXPECT_EQ(camera->PixelWidth(), W);
+    EXPECT_EQ(camera->PixelHeight(), H);
+}
+
+TEST_F(RenderPixels, WorldToScreenLandsOnTheDrawnObject) {
+    camera->GetTransform().SetPosition({0.5f, 1.0f, -1.0f});
+    camera->GetTransform().SetEulerAngles({10.0f, 15.0f, 0.0f});
+    const Vector3 spots[] = {{2.0f, 1.5f, 7.0f}, {-1.0f, 0.0f, 9.0f}, {3.5f, -1.0f, 6.0f}};
+    for (const Vector3& p : spots) AddBox(p, {0.0f, 1.0f, 0.0f, 1.0f}, 0.25f, true);
+    Frame();
+    for (const Vector3& p : spots) {
+        Vector3 s = camera->WorldToScreenPoint(p);
+        ASSERT_GT(s.z, 0.0f);
+        Pixel hit = At(static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_GT(hit.g, 240) << "box at " << p.x << "," << p.y << " not at its screen point " << s.x << "," << s.y;
+        EXPECT_LT(hit.b, 15);
+        // A box of 0.25 m at 6-9 m is a few pixels wide: 12 pixels away is background again.
+        Pixel off = At(static_cast<int>(s.x) + 12, static_cast<int>(s.y));
+        EXPECT_GT(off.b, 240);
+    }
+}
+
+TEST_F(RenderPixels, FogTintsFarObjectsTowardTheFogColour) {
+    auto& fog = tw.World().GetSystem<RenderSettings>();
+    fog.fogColor = {0.0f, 1.0f, 0.0f, 1.0f};
+    fog.fogStart = 4.0f;
+    fog.fogEnd = 40.0f;
+    AddBox({-1.5f, 0.0f, 4.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 1.0f, true);
+    AddBox({3.0f, 0.0f, 36.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 3.0f, true);
+    Vector3 nearScreen = camera->WorldToScreenPoint({-1.5f, 0.0f, 3.5f});
+    Vector3 farScreen = camera->WorldToScreenPoint({3.0f, 0.0f, 34.5f});
+
+    fog.fog = false;
+    Frame();
+    Pixel farClear = At(static_cast<int>(farScreen.x), static_cast<int>(farScreen.y));
+    EXPECT_GT(farClear.r, 240) << "without fog the far box is white";
+
+    fog.fog = true;
+    Frame();
+    Pixel nearFog = At(static_cast<int>(nearScreen.x), static_cast<int>(nearScreen.y));
+    Pixel farFog = At(static_cast<int>(farScreen.x), static_cast<int>(farScreen.y));
+    EXPECT_GT(nearFog.r, 230) << "the near box stays almost white";
+    EXPECT_LT(farFog.r, 60) << "the far box is mostly fog";
+    EXPECT_GT(farFog.g, 230);
+}
+
+TEST_F(RenderPixels, TransparentMaterialsBlendAndEmissionLightsUp) {
+    MeshRenderer* glass = AddBox({-1.2f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 0.5f}, 1.0f, true);
+    glass->Material().transparent = true;
+    MeshRenderer* flash = AddBox({1.2f, 0.0f, 5.0f}, {0.0f, 0.0f, 0.0f, 1.0f}, 1.0f);
+    ASSERT_TRUE(flash->Material().SetColor("_Emission", {1.0f, 1.0f, 1.0f, 1.0f}));
+    Vector3 g = camera->WorldToScreenPoint({-1.2f, 0.0f, 4.5f});
+    Vector3 f = camera->WorldToScreenPoint({1.2f, 0.0f, 4.5f});
+    Frame();
+    Pixel half = At(static_cast<int>(g.x), static_cast<int>(g.y));
+    EXPECT_NEAR(half.r, 128, 6);
+    EXPECT_NEAR(half.b, 128, 6);
+    Pixel lit = At(static_cast<int>(f.x), static_cast<int>(f.y));
+    EXPECT_GT(lit.r, 245);
+    EXPECT_GT(lit.g, 245);
+}
+
+TEST_F(RenderPixels, PointsAndSpritesDrawWhereTheCameraProjectsThem) {
+    renderer->OnDrawWorld.Add([](Renderer& r, const Camera&) {
+        PointSprite p{{-1.0f, 0.5f, 6.0f}, 0.6f, {1.0f, 1.0f, 0.0f, 1.0f}};
+        r.DrawPoints(&p, 1);
+    });
+    GameObject* s = tw.Create("Sprite");
+    s->GetTransform().SetPosition({1.5f, -0.5f, 6.0f});
+    // Turned away: a billboard still shows its face to the camera.
+    s->GetTransform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+    auto* sprite = s->AddComponent<SpriteRenderer>();
+    sprite->color = {1.0f, 0.0f, 1.0f, 1.0f};
+    sprite->size = {0.6f, 0.6f};
+    Frame();
+    Vector3 ps = camera->WorldToScreenPoint({-1.0f, 0.5f, 6.0f});
+    Vector3 ss = camera->WorldToScreenPoint({1.5f, -0.5f, 6.0f});
+    Pixel point = At(static_cast<int>(ps.x), static_cast<int>(ps.y));
+    Pixel spr = At(static_cast<int>(ss.x), static_cast<int>(ss.y));
+    EXPECT_GT(point.r, 240);
+    EXPECT_GT(point.g, 240);
+    EXPECT_LT(point.b, 20);
+    EXPECT_GT(spr.r, 240);
+    EXPECT_LT(spr.g, 20);
+    EXPECT_GT(spr.b, 240);
+}
+
+TEST_F(RenderPixels, TextLabelDrawsInsideItsRectangleOnly) {
+    const Rect label{40, 100, 176, 40};
+    renderer->OnDrawOverlay.Add([&](Canvas2D& c, const Vector2&) {
+        c.DrawText(Font::Default().get(), "Reef <color=#FF0000>Cafe</color>", label, 28.0f, {1, 1, 1, 1});
+    });
+    ASSERT_NE(Font::Default(), nullptr) << "fonts-dejavu-core is missing";
+    Frame();
+    int inside = 0, outside = 0, red = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            Pixel p = At(x, y);
+            bool ink = p.r > 100;  // background is pure blue
+            bool in = x >= label.x && x < label.XMax() && y >= label.y && y < label.YMax();
+            (in ? inside : outside) += ink ? 1 : 0;
+            if (in && p.r > 200 && p.g < 60) ++red;
+        }
+    EXPECT_GT(inside, 300);
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(red, 60) << "the tagged word is red";
+}
+
+struct FillCase {
+    const char* name;
+    ImageFill::Method method;
+    int origin;
+    bool clockwise;
+    // Which half should be covered: 'L', 'R', 'B', 'T'.
+    char half;
+};
+
+class RenderFill : public RenderPixels, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(RenderFill, HalfAmountCoversHalfOfTheImage) {
+    const FillCase& fc = GetParam();
+    const Rect image{28, 28, 200, 200};
+    renderer->OnDrawOverlay.Add([&](Canvas2D& c, const Vector2&) {
+        ImageFill f;
+        f.method = fc.method;
+        f.origin = fc.origin;
+        f.clockwise = fc.clockwise;
+        f.amount = 0.5f;
+        c.DrawImage(image, nullptr, {1, 1, 1, 1}, f);
+    });
+    Frame();
+    int covered = 0, onExpectedHalf = 0;
+    for (int y = static_cast<int>(image.y); y < image.YMax(); ++y)
+        for (int x = static_cast<int>(image.x); x < image.XMax(); ++x) {
+            if (At(x, y).r < 128) continue;
+            ++covered;
+            Vector2 c = image.Center();
+            bool expected = fc.half == 'L' ? x < c.x : fc.half == 'R' ? x >= c.x : fc.half == 'B' ? y < c.y : y >= c.y;
+            onExpectedHalf += expected ? 1 : 0;
+        }
+    EXPECT_NEAR(covered, 20000, 300);
+    EXPECT_EQ(onExpectedHalf, covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, RenderFill,
+                         ::testing::Values(FillCase{"HorizontalLeft", ImageFill::Method::Horizontal, ImageFill::Left, true, 'L'},
+                                           FillCase{"HorizontalRight", ImageFill::Method::Horizontal, ImageFill::Right, true, 'R'},
+                                           FillCase{"VerticalBottom", ImageFill::Method::Vertical, ImageFill::Bottom, true, 'B'},
+                                           FillCase{"VerticalTop", ImageFill::Method::Vertical, ImageFill::Top, true, 'T'},
+                                           FillCase{"RadialBottomClockwise", ImageFill::Method::Radial360, ImageFill::RadialBottom, true, 'L'},
+                                           FillCase{"RadialTopCounterClockwise", ImageFill::Method::Radial360, ImageFill::RadialTop, false, 'L'},
+                                           FillCase{"RadialRightClockwise", ImageFill::Method::Radial360, ImageFill::RadialRight, true, 'B'}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
