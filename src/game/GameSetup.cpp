@@ -3,7 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerError.h"
+#include "engine/audio/AudioSource.h"
+#include "game/audio/AudioService.h"
+#include "game/audio/HapticService.h"
+#include "game/audio/SoundDataSO.h"
 #include "game/config/AssetDatabase.h"
+#include "game/economy/ExperienceStorageSO.h"
 #include "game/config/ConfigError.h"
 #include "game/config/ConfigReader.h"
 #include "game/frame/boot/AssetProviderService.h"
@@ -66,6 +71,7 @@ struct GameSetup::State {
     std::filesystem::path assetsRoot;
     std::shared_ptr<Config::AssetDatabase> assets;
     std::shared_ptr<SO::GameDataSO> gameData;
+    const Sounds::SoundDataSO* soundData = nullptr;
     Installers::ScriptablesInstaller scriptables;
     std::shared_ptr<Save::InitialSaveData> initialSaveData;
     BootLayout boot;
@@ -79,6 +85,7 @@ struct GameSetup::State {
     Scope& BuildPlayable(Engine::World& world, Engine::Scene& scene, const char* rootName,
                          const std::vector<ContentBuilder>& content);
     Engine::Container& ApplicationContainer(Engine::World& world);
+    void AddAudioService(Engine::World& world, Engine::GameObject& project);
     void WireScene(Engine::World& world, Engine::Scene& scene, Engine::Container& container);
 };
 
@@ -96,6 +103,8 @@ Engine::Container& GameSetup::State::ApplicationContainer(Engine::World& w) {
     else backend = std::make_shared<Save::SaveDataObjectJson>();
     storage->SetData(initialSaveData, std::move(backend));
     project->AddComponent<Services::AssetProviderService>(gameData);
+    project->AddComponent<Services::HapticService>();
+    AddAudioService(w, *project);
     auto* installer = project->AddComponent<Installers::ProjectInstaller>();
 
     Engine::Container& container = context->GetContainer();
@@ -105,6 +114,22 @@ Engine::Container& GameSetup::State::ApplicationContainer(Engine::World& w) {
     container.Start();
     container.InjectGameObject(*project);
     return container;
+}
+
+// The audio service with its music, ambience and loop sources, as a child of the kept object.
+void GameSetup::State::AddAudioService(Engine::World& w, Engine::GameObject& project) {
+    Engine::GameObject* root = w.CreateGameObject("AudioService", &project.GetTransform());
+    auto makeSource = [&](const char* name, const char* group) {
+        auto* source = w.CreateGameObject(name, &root->GetTransform())->AddComponent<Engine::AudioSource>();
+        source->SetOutputGroup(group);
+        source->loop = true;
+        return source;
+    };
+    Engine::AudioSource* music = makeSource("MusicSource", "Music");
+    Engine::AudioSource* ambient = makeSource("AmbientSource", "Music");
+    Engine::AudioSource* looped = makeSource("LoopedSource", "Fx");
+    root->AddComponent<Services::AudioService>()->SetData(Services::AudioService::DefaultSourceTemplate(), soundData,
+                                                          ambient, music, looped);
 }
 
 void GameSetup::State::WireScene(Engine::World& w, Engine::Scene& scene, Engine::Container& container) {
@@ -158,6 +183,7 @@ GameSetup::Result GameSetup::Start() {
     state->started = true;
     State& st = *state;
     Installers::ScriptablesInstaller::RegisterKind<SO::GameDataSO>("GameDataSO");
+    Installers::ScriptablesInstaller::RegisterKind<SO::ExperienceStorageSO>("ExperienceStorageSO");
     try {
         st.assets = std::make_shared<Config::AssetDatabase>(st.assetsRoot);
         // The provider and the bound configuration share the one loaded asset.
@@ -169,6 +195,7 @@ GameSetup::Result GameSetup::Start() {
                                       std::string("expected a playable scene, found the boot scene \"") +
                                           BootSceneName + "\"");
         }
+        st.soundData = &st.assets->Load<Sounds::SoundDataSO>("SoundDataSO");
         st.scriptables = st.assets->Load<Installers::ScriptablesInstaller>("ScriptablesInstaller");
         st.scriptables.LoadAssets(*st.assets);
         if (st.assets->Exists("InitialSaveData")) {

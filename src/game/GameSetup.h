@@ -27,8 +27,8 @@ namespace Content::Scripts {
 //     if (!started.Ok()) { std::fprintf(stderr, "%s\n", started.Error().c_str()); return started.ExitCode(); }
 //     while (!world.QuitRequested()) world.Step(dt);
 //
-// Start reads the start-time configuration (assets/config/GameDataSO.json,
-// ScriptablesInstaller.json, InitialSaveData.json, and assets/scenes/Boot.json for the save
+// Start reads the start-time configuration (assets/config/GameDataSO.json, SoundDataSO.json,
+// ScriptablesInstaller.json and the assets it lists, InitialSaveData.json, and assets/scenes/Boot.json for the save
 // backend), registers the boot, cafe and sea scenes and loads the boot scene at once. The boot
 // scene keeps the application services (and their container) on a "ProjectContext" object;
 // its BootLoader sets 60 frames per second and asks for the cafe scene, which is built at the end

@@ -5,6 +5,8 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
+#include "game/economy/ExperienceService.h"
+#include "game/economy/Wallet.h"
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/boot/LevelSelectorService.h"
@@ -42,6 +44,11 @@ public:
         root = fs::temp_directory_path() / ("reef-compose-" + std::to_string(std::random_device{}()));
         fs::create_directories(root / "assets" / "config");
         fs::create_directories(root / "data");
+        // The game's own sound table and level table, which the start needs as they are.
+        for (const char* name : {"SoundDataSO", "ExperienceStorageConfig"}) {
+            fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
+                          root / "assets" / "config" / (std::string(name) + ".json"));
+        }
         Engine::Platform::Paths::SetDataFolderOverride(root / "data");
     }
     ~TempFolders() {
@@ -60,14 +67,18 @@ private:
 };
 
 constexpr const char* GoodGameData = R"({"CaffeSceneName": "TestCafe", "SeaSceneName": "TestSea"})";
-constexpr const char* GoodScriptables = R"({"scriptables": [{"kind": "GameDataSO", "asset": "GameDataSO"}]})";
+constexpr const char* GoodScriptables = R"({"scriptables": [{"kind": "GameDataSO", "asset": "GameDataSO"},
+    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"}]})";
 
 // Placed in a scene by a content builder: records the scene services it was wired with.
 class ServiceProbe : public Engine::Injectable<ServiceProbe> {
 public:
     void Construct(Services::SceneService& scenes, Storage::StorageService& storage,
                    Services::LevelSelectorService& levels, Services::AssetFactoryService& factory,
-                   Storage::StorageSaver& saver) {
+                   Storage::StorageSaver& saver, Player::Caffe::Wallet& sceneWallet,
+                   Services::ExperienceService& experience) {
+        wallet = &sceneWallet;
+        experienceService = &experience;
         sceneService = &scenes;
         storageService = &storage;
         levelSelector = &levels;
@@ -79,6 +90,8 @@ public:
     Services::LevelSelectorService* levelSelector = nullptr;
     Services::AssetFactoryService* assetFactory = nullptr;
     Storage::StorageSaver* storageSaver = nullptr;
+    Player::Caffe::Wallet* wallet = nullptr;
+    Services::ExperienceService* experienceService = nullptr;
 };
 
 class CompositionTest : public ::testing::Test {
@@ -149,6 +162,7 @@ TEST_F(CompositionTest, SceneSwitchesRenewSceneServicesAndKeepApplicationOnes) {
     Engine::Ref<ServiceProbe> cafeProbe(&Probe());
     levels->SetLevelIndex(2);
     save->General().SetExperience(123);
+    const int pearlsBefore = Probe().wallet->GetAmount(SO::EResourceType::Pearl);
 
     SwitchTo("TestSea");
     EXPECT_EQ(cafeProbe, nullptr);
@@ -159,7 +173,7 @@ TEST_F(CompositionTest, SceneSwitchesRenewSceneServicesAndKeepApplicationOnes) {
     EXPECT_EQ(sea.storageService, storage.Get());
     EXPECT_EQ(sea.levelSelector, levels);
     EXPECT_EQ(&sea.storageService->SavesDataObject(), save);
-    sea.storageService->SavesDataObject().Resources().SetAmount(SO::EResourceType::Pearl, 7);
+    sea.wallet->Add(SO::EResourceType::Pearl, 7);
 
     SwitchTo("TestCafe");
     ServiceProbe& cafe = Probe();
@@ -168,7 +182,8 @@ TEST_F(CompositionTest, SceneSwitchesRenewSceneServicesAndKeepApplicationOnes) {
     EXPECT_EQ(cafe.levelSelector->LevelSelectIndex(), 2);
     EXPECT_EQ(&cafe.storageService->SavesDataObject(), save);
     EXPECT_EQ(save->General().CurExperience(), 123);
-    EXPECT_EQ(save->Resources().GetAmount(SO::EResourceType::Pearl), 7);
+    EXPECT_EQ(save->Resources().GetAmount(SO::EResourceType::Pearl), pearlsBefore + 7);
+    EXPECT_EQ(cafe.wallet->GetAmount(SO::EResourceType::Pearl), pearlsBefore + 7);
     EXPECT_EQ(scenesBuilt, 3);
 }
 
