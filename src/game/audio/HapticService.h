@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+
+namespace Content::Scripts::Storage {
+class StorageService;
+}
+
+namespace Content::Scripts::Services {
+
+// A light vibration pulse, at most one per 0.05 s of game time, only with vibration switched on.
+// Application lifetime: the pacing spans scene changes.
+class HapticService : public Engine::Component {
+public:
+    static constexpr float MinInterval = 0.05f;
+
+    void Construct(Storage::StorageService& storageService);
+    void PlayHaptic();
+
+    // The platform's light pulse. Replaceable so a run without a device (or a test) can count
+    // pulses; a pulse that throws is ignored.
+    void SetPulse(std::function<void()> pulseCall) { pulse = std::move(pulseCall); }
+    float LastTimeHaptic() const { return lastTimeHaptic; }
+    void SetLastTimeHaptic(float seconds) { lastTimeHaptic = seconds; }
+
+private:
+    float lastTimeHaptic = 0.0f;
+    Storage::StorageService* storageService = nullptr;
+    std::function<void()> pulse;
+};
+
+}  // namespace Content::Scripts::Services

@@ -1,0 +1,19 @@
+#include "game/config/MarkerSO.h"
+
+#include "game/config/AssetDatabase.h"
+
+namespace Content::Scripts::SO {
+
+void MarkerSO::Read(Config::ConfigReader& r) {
+    r.Read("Name", Name);
+    r.Read("SaveID", SaveID);
+    if (SaveID.empty()) r.Fail("SaveID", "expected a save key, found an empty string");
+    r.Read("Cost", Cost, Config::Range<int>{0, 1000000000});
+    r.ReadOr("Icon", Icon, std::string());
+    r.ReadOr("UIIcon", UIIcon, std::string());
+    r.Read("BaseCompleteTime", BaseCompleteTime, Config::Range<float>{0.0f, 600.0f});
+    r.ReadOr("RequiredLevel", RequiredLevel, 0, Config::Range<int>{0, 1000});
+    r.ReadOr("RequiredMarkers", RequiredMarkers, std::vector<Config::AssetRef<MarkerSO>>{});
+}
+
+}  // namespace Content::Scripts::SO
