@@ -80,3 +80,11 @@ TEST_F(HapticServiceTest, AFailingPlatformCallIsSwallowedAndStillPaces) {
     EXPECT_NO_THROW(haptics->PlayHaptic());
     EXPECT_EQ(pulses, 1);
 }
+
+TEST_F(HapticServiceTest, WithoutADeviceThePlatformPulseIsHarmless) {
+    auto* storage = world.World().FindObjectOfType<Content::Scripts::Storage::StorageService>();
+    auto* platformOnly = world.Create("Device")->AddComponent<HapticService>();
+    platformOnly->Construct(*storage);
+    EXPECT_NO_THROW(platformOnly->PlayHaptic());
+    EXPECT_GT(platformOnly->LastTimeHaptic(), 0.9f);
+}
