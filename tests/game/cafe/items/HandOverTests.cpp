@@ -121,7 +121,9 @@ TEST_F(HandOverFixture, ReceivesOneTopItemPerQuarterSecondAndStopsOnLeaving) {
     const int frames = tw.StepUntil([&] { return carried->Count() == 1; }, 10);
     ASSERT_GE(frames, 0) << "the first item comes as soon as the player enters";
     EXPECT_EQ(carried->GetPreviousFood(), top);
-    EXPECT_EQ(feedback.pulses, 2) << "the dispenser's removal is silent; the carried stack's receive loop pulses";
+    // The counter's stack is silent when it gives; the player's receive loop pulses and taps.
+    EXPECT_EQ(feedback.pulses, 1);
+    EXPECT_EQ(feedback.taps.size(), 1u);
     tw.StepSeconds(0.26);
     EXPECT_EQ(carried->Count(), 2);
     tw.StepSeconds(0.25);
@@ -154,11 +156,14 @@ TEST_F(HandOverFixture, SinkTakesOneItemPerQuarterSecondAndDestroysIt) {
     auto* sink = Cafe::CafePrefabs::BuildSinkReceiver(tw.World(), context, {0, 0, 0}, 0.0f);
     (void)sink;
     MoveCarrier({0.0f, 0.0f, 0.75f});
+    // The search runs every 0.25 s, so the first give comes within one interval.
+    ASSERT_GE(tw.StepUntil([&] { return carried->Count() == 2; }, 16), 0);
+    EXPECT_TRUE(top) << "still flying to the drain";
     tw.StepSeconds(0.2);
-    EXPECT_EQ(carried->Count(), 2);
-    EXPECT_FALSE(top) << "destroyed once it reached the drain";
-    tw.StepSeconds(0.25);
+    EXPECT_EQ(carried->Count(), 2) << "one item per 0.25 s";
+    tw.StepSeconds(0.07);
     EXPECT_EQ(carried->Count(), 1);
+    EXPECT_FALSE(top) << "destroyed once it reached the drain";
     tw.StepSeconds(1.0);
     EXPECT_EQ(carried->Count(), 0);
 }
