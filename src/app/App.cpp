@@ -128,7 +128,9 @@ private:
     double seconds = 0.0;
 };
 
-int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session) {
+int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed) {
+    if (!world.LoadSceneNow(cl.scene)) return 1;
+    session.StartRecording(seed, UiScreen::Get(world));
     Engine::Platform::AppEventSource events;
     // Without --fixed-dt a headless run still needs a sane delta: one 60th of a second.
     float dt = cl.run.fixedDeltaTime ? *cl.run.fixedDeltaTime : 1.0f / 60.0f;
@@ -179,6 +181,8 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
         UiScreen::Set(world, {static_cast<float>(now[2]), static_cast<float>(now[3])});
     };
     syncViewport();
+    // The scene is built once the UI knows the window's size, so it lays out for the real screen.
+    if (!world.LoadSceneNow(cl.scene)) return 1;
     session.StartRecording(seed, UiScreen::Get(world));
 
     bool ok = true;
@@ -272,10 +276,12 @@ int Run(int argc, char** argv) {
         if (replay) UiScreen::Set(world, replay->Recording().screenSize);
         Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world);
-        if (!world.LoadSceneNow(cl.scene)) return 1;
+        if (!world.HasScene(cl.scene)) {
+            Engine::Log::Error("No scene named '{}'", cl.scene);
+            return 1;
+        }
         if (cl.run.headless) {
-            session.StartRecording(seed, UiScreen::Get(world));
-            code = RunHeadless(cl, world, session);
+            code = RunHeadless(cl, world, session, seed);
         } else {
             code = RunWindowed(cl, world, session, seed);
         }

@@ -142,6 +142,9 @@ void BuildInterface(World& world) {
     auto* joystick = stick->AddComponent<Joystick>();
     joystick->radius = 80.0f;
     joystick->restPosition = {0.5f, 0.16f};
+    // The stick places its idle base when enabled: enable it again now that its rest is set.
+    joystick->SetEnabled(false);
+    joystick->SetEnabled(true);
     if (GameObject* waiter = world.Find("Waiter")) waiter->AddComponent<Walk>()->stick = joystick;
 
     UiParticleEmitterSettings coins;

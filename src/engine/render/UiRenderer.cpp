@@ -33,7 +33,11 @@ ImageFill ToFill(const UiPaintList::Item& item) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(World& w) : world(w), font(Font::Default()), circle(Texture::Circle(128)), ring(Texture::Ring(128, 0.12f)) {
+// Its own copy of the game font rather than the shared one: its glyph atlases then go with this
+// renderer, while the GL context and the texture release list still exist (the shared font is
+// a function-local static that can outlive the release list at exit).
+UiRenderer::UiRenderer(World& w)
+    : world(w), font(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")), circle(Texture::Circle(128)), ring(Texture::Ring(128, 0.12f)) {
     spans.reserve(16);
     if (font) UiPaintList::SetTextMeasurer(world, this);
 }
