@@ -15,6 +15,12 @@ struct CommandLine {
     std::optional<long long> frames;
     std::string screenshot;
     std::string scene = "Demo";
+    // Run recording and replay (see Engine::InputRecording for the file), a scripted input file
+    // (lines "<frame> <event>", events as in a recording), and a state line printed at quit.
+    std::string record;
+    std::string replay;
+    std::string script;
+    bool dumpState = false;
     bool landscape = false;
     bool fullscreen = false;
     bool verbose = false;
