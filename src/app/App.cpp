@@ -24,10 +24,16 @@
 #include "engine/render/RunOptions.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/di/ContainerError.h"
+#include "game/GameSetup.h"
+#include "game/frame/save/SaveDocument.h"
+#include "game/frame/storage/StorageService.h"
 
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -47,6 +53,12 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wl && *wl);
+}
+
+// The game data: --assets, else the assets folder of the source tree the game was built from.
+std::filesystem::path AssetsFolder(const CommandLine& cl) {
+    if (!cl.run.assetsFolder.empty()) return cl.run.assetsFolder;
+    return REEF_SOURCE_ASSETS;
 }
 
 // Sleeps the rest of the frame when the game runs ahead of its target frame rate.
@@ -110,12 +122,19 @@ public:
                 Engine::Log::Error("The recording was not written: {}", error);
         }
         if (replay) Engine::Log::Info("Replayed {} of {} frames", replay->FramesPlayed(), replay->Recording().frames.size());
-        if (cl.dumpState) std::printf("State: %s\n", DemoScene::DescribeState(world).c_str());
+        if (cl.dumpState) std::printf("State: %s\n", DescribeState().c_str());
         std::fflush(stdout);
         return ok;
     }
 
     long long Frames() const { return frames; }
+
+    // The demo's own state line, or the game's save document as it stands.
+    std::string DescribeState() const {
+        if (cl.scene == "Demo") return DemoScene::DescribeState(world);
+        auto* storage = world.FindObjectOfType<Content::Scripts::Storage::StorageService>(true);
+        return storage ? Content::Scripts::Save::SaveDocument::Write(storage->SavesDataObject()) : "no save";
+    }
 
 private:
     const CommandLine& cl;
@@ -128,8 +147,10 @@ private:
     double seconds = 0.0;
 };
 
-int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed) {
-    if (!world.LoadSceneNow(cl.scene)) return 1;
+using SceneStart = std::function<int()>;
+
+int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed, const SceneStart& startScene) {
+    if (int code = startScene()) return code;
     session.StartRecording(seed, UiScreen::Get(world));
     Engine::Platform::AppEventSource events;
     // Without --fixed-dt a headless run still needs a sane delta: one 60th of a second.
@@ -146,7 +167,7 @@ int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, u
     return session.Finish(events) ? 0 : 1;
 }
 
-int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed) {
+int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed, const SceneStart& startScene) {
     Engine::Window::Options wo;
     if (cl.landscape) std::swap(wo.width, wo.height);
     wo.fullscreen = cl.fullscreen;
@@ -182,7 +203,7 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
     };
     syncViewport();
     // The scene is built once the UI knows the window's size, so it lays out for the real screen.
-    if (!world.LoadSceneNow(cl.scene)) return 1;
+    if (int code = startScene()) return code;
     session.StartRecording(seed, UiScreen::Get(world));
 
     bool ok = true;
@@ -276,14 +297,26 @@ int Run(int argc, char** argv) {
         if (replay) UiScreen::Set(world, replay->Recording().screenSize);
         Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world);
-        if (!world.HasScene(cl.scene)) {
-            Engine::Log::Error("No scene named '{}'", cl.scene);
+        if (cl.scene != "Game" && cl.scene != "Demo") {
+            Engine::Log::Error("No scene named '{}' (Game or Demo)", cl.scene);
             return 1;
         }
-        if (cl.run.headless) {
-            code = RunHeadless(cl, world, session, seed);
-        } else {
-            code = RunWindowed(cl, world, session, seed);
+        std::unique_ptr<Content::Scripts::GameSetup> setup;
+        SceneStart start = [&]() -> int {
+            if (cl.scene == "Demo") return world.LoadSceneNow("Demo") ? 0 : 1;
+            setup = std::make_unique<Content::Scripts::GameSetup>(world, AssetsFolder(cl));
+            auto started = setup->Start();
+            if (started.Ok()) return 0;
+            std::fprintf(stderr, "%s\n", started.Error().c_str());
+            return started.ExitCode();
+        };
+        try {
+            code = cl.run.headless ? RunHeadless(cl, world, session, seed, start)
+                                   : RunWindowed(cl, world, session, seed, start);
+        } catch (const Engine::ContainerError& e) {
+            // A scene that cannot be wired is a build fault, not something to play on with.
+            std::fprintf(stderr, "%s\n", e.what());
+            code = Content::Scripts::GameSetup::CompositionErrorExitCode;
         }
     }
     SDL_Quit();

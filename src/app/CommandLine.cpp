@@ -39,7 +39,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     auto* shot = cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG (needs --frames or --seconds)");
     cli.add_option("--assets", assets, "Game data folder to load instead of the built-in one")->check(CLI::ExistingDirectory);
     cli.add_flag("--debug-keys", out.run.debugKeys, "Enable the debug keys (W, E, R, A, O, I)");
-    cli.add_option("--scene", out.scene, "Scene to start in")->capture_default_str();
+    cli.add_option("--scene", out.scene, "Start the game (Game) or the renderer showcase (Demo)")->capture_default_str();
     cli.add_flag("--landscape", out.landscape, "Open a landscape window instead of the portrait one");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
     cli.add_flag("--verbose", out.verbose, "Log debug lines too");

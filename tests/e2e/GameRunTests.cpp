@@ -111,21 +111,21 @@ TEST_F(RunFiles, ARecordedHeadlessRunReplaysToTheSameState) {
     std::string script = Write("walk.txt", "# right, then up\n0 key-down RightArrow\n40 key-up RightArrow\n"
                                            "41 key-down UpArrow\n70 key-up UpArrow\n");
     std::string rec = (folder / "run.txt").string();
-    RunResult recorded = RunGame("--headless --frames 90 --fixed-dt 0.02 --seed 11 --dump-state --script " + script +
+    RunResult recorded = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 11 --dump-state --script " + script +
                                  " --record " + rec, "-u DISPLAY");
     ASSERT_EQ(recorded.code, 0) << recorded.output;
     ASSERT_NE(recorded.output.find("Recorded 90 frames"), std::string::npos) << recorded.output;
     // No seed or dt on the replay's command line: both come from the file.
-    RunResult replayed = RunGame("--headless --dump-state --replay " + rec, "-u DISPLAY");
+    RunResult replayed = RunGame("--headless --scene Demo --dump-state --replay " + rec, "-u DISPLAY");
     ASSERT_EQ(replayed.code, 0) << replayed.output;
     EXPECT_NE(replayed.output.find("seed 11"), std::string::npos) << replayed.output;
     EXPECT_NE(replayed.output.find("Stopped after 90 frames (1.80 s of game time)"), std::string::npos) << replayed.output;
     ASSERT_FALSE(StateLine(recorded.output).empty()) << recorded.output;
     EXPECT_EQ(StateLine(replayed.output), StateLine(recorded.output));
 
-    RunResult still = RunGame("--headless --frames 90 --fixed-dt 0.02 --seed 11 --dump-state", "-u DISPLAY");
+    RunResult still = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 11 --dump-state", "-u DISPLAY");
     EXPECT_NE(StateLine(still.output), StateLine(recorded.output)) << "the keys moved nothing";
-    RunResult otherSeed = RunGame("--headless --frames 90 --fixed-dt 0.02 --seed 12 --dump-state --script " + script, "-u DISPLAY");
+    RunResult otherSeed = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 12 --dump-state --script " + script, "-u DISPLAY");
     EXPECT_NE(StateLine(otherSeed.output), StateLine(recorded.output)) << "the seed changes nothing";
 }
 
@@ -166,7 +166,7 @@ TEST_F(GameWindow, ScreenshotIsAPngOfTheWindowSize) {
     for (auto [flag, w, h] : shapes) {
         std::string file = (folder / "shot.png").string();
         std::filesystem::remove(file);
-        RunResult r = RunGame(std::string("--frames 3 --fixed-dt 0.02 --screenshot ") + file + " " + flag);
+        RunResult r = RunGame(std::string("--scene Demo --frames 3 --fixed-dt 0.02 --screenshot ") + file + " " + flag);
         ASSERT_EQ(r.code, 0) << r.output;
         int iw = 0, ih = 0, channels = 0;
         unsigned char* img = stbi_load(file.c_str(), &iw, &ih, &channels, 3);
@@ -186,7 +186,7 @@ TEST_F(GameWindow, ScreenshotIsAPngOfTheWindowSize) {
 // the level bar, and the joystick's pale base at the bottom centre; a replay can drive a window too.
 TEST_F(GameWindow, TheDemoInterfaceIsDrawnAndAReplayRunsWindowed) {
     std::string file = (folder / "ui.png").string();
-    RunResult r = RunGame("--frames 4 --fixed-dt 0.02 --seed 2 --screenshot " + file);
+    RunResult r = RunGame("--scene Demo --frames 4 --fixed-dt 0.02 --seed 2 --screenshot " + file);
     ASSERT_EQ(r.code, 0) << r.output;
     int w = 0, h = 0, channels = 0;
     unsigned char* img = stbi_load(file.c_str(), &w, &h, &channels, 3);
