@@ -129,6 +129,28 @@ TEST_F(RunFiles, ARecordedHeadlessRunReplaysToTheSameState) {
     EXPECT_NE(StateLine(otherSeed.output), StateLine(recorded.output)) << "the seed changes nothing";
 }
 
+// The default start goes through the boot scene to the cafe and writes the save when it quits.
+TEST_F(RunFiles, TheGameStartsFromBootAndSavesAtQuit) {
+    std::filesystem::path data = folder / "data";
+    RunResult r = RunGame("--headless --frames 30 --data-dir " + data.string(), "-u DISPLAY");
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(data / "Save.json");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(doc.rfind("{\"generalData\":", 0), 0u) << doc;
+    EXPECT_NE(doc.find("\"TasksData\""), std::string::npos) << doc;
+}
+
+// A game data folder with a broken file stops the start with one line naming file and key.
+TEST_F(RunFiles, ABrokenGameDataFileStopsTheStartWithOneLine) {
+    std::filesystem::path assets = folder / "assets";
+    std::filesystem::copy(REEF_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "config" / "GameDataSO.json") << "{\"CaffeSceneName\": 5}";
+    RunResult r = RunGame("--headless --frames 5 --assets " + assets.string(), "-u DISPLAY");
+    EXPECT_EQ(r.code, 3) << r.output;
+    EXPECT_NE(r.output.find("Config error in " + (assets / "config" / "GameDataSO.json").string()), std::string::npos)
+        << r.output;
+}
+
 TEST_F(RunFiles, ABrokenReplayIsRefusedWithOneLineAndAFailure) {
     std::string head = "reef-replay 1\nseed 5\nfixed-dt none\nassets -\nscreen 720 1280\n";
     const std::pair<std::string, std::string> cases[] = {
