@@ -95,7 +95,10 @@ bool ParsePad(std::string_view word, int& pad) { return ParseNumber(word, pad) &
 
 std::string Quote(std::string_view line) {
     constexpr size_t kMax = 60;
-    std::string s = "'" + std::string(line.substr(0, kMax)) + (line.size() > kMax ? "...'" : "'");
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string at -O3.
+    std::string s = "'";
+    s.append(line.substr(0, kMax));
+    s.append(line.size() > kMax ? "...'" : "'");
     return s;
 }
 
