@@ -3,20 +3,37 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/DemoScene.h"
-#include "app/QuitSignal.h"
+#include "app/InputScript.h"
+#include "app/UiScreen.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
+#include "engine/input/InputReplay.h"
+#include "engine/input/SdlInput.h"
+#include "engine/platform/AppEventSource.h"
 #include "engine/platform/AppEvents.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RunOptions.h"
+#include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/di/ContainerError.h"
+#include "game/GameSetup.h"
+#include "game/frame/save/SaveDocument.h"
+#include "game/frame/storage/StorageService.h"
 
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -30,16 +47,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kNoDisplay = "No display found: run headless with ./play --headless --seconds 10";
 
-// Frame limits of the command line, counted in steps and in game seconds stepped.
-struct Limits {
-    const CommandLine& cl;
-    long long frames = 0;
-    double seconds = 0.0;
-    bool Reached() const {
-        return (cl.frames && frames >= *cl.frames) || (cl.seconds && seconds >= *cl.seconds - 1e-9);
-    }
-};
-
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && *driver) return true;  // offscreen, kmsdrm...: let SDL decide
@@ -48,54 +55,119 @@ bool HasDisplay() {
     return (x && *x) || (wl && *wl);
 }
 
-void Finish(Engine::World& world, const Limits& limits) {
-    // The quit event is what the save triggers listen to: raise it on every normal stop.
-    Engine::Platform::AppEvents::Instance().RaiseQuit();
-    Engine::Log::Info("Stopped after {} frames ({:.2f} s of game time)", limits.frames, world.GetTime().time);
-}
-
-float NextDelta(const CommandLine& cl, Clock::time_point& last) {
-    auto now = Clock::now();
-    float real = std::chrono::duration<float>(now - last).count();
-    last = now;
-    return cl.run.fixedDeltaTime ? *cl.run.fixedDeltaTime : real;
+// The game data: --assets, else the assets folder of the source tree the game was built from.
+std::filesystem::path AssetsFolder(const CommandLine& cl) {
+    if (!cl.run.assetsFolder.empty()) return cl.run.assetsFolder;
+    return REEF_SOURCE_ASSETS;
 }
 
 // Sleeps the rest of the frame when the game runs ahead of its target frame rate.
-void Pace(Clock::time_point frameStart) {
-    int fps = Engine::Time::TargetFrameRate();
-    if (fps <= 0) return;
-    auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+void Pace(Clock::time_point frameStart, double seconds) {
+    if (seconds <= 0.0) return;
+    auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     auto elapsed = Clock::now() - frameStart;
     if (elapsed < budget) std::this_thread::sleep_for(budget - elapsed);
 }
 
-int RunHeadless(const CommandLine& cl, Engine::World& world) {
-    Limits limits{cl};
+// What both loops share: where each frame's delta and input come from (live, a script, a
+// replay), the recorder, the frame limits, and the normal stop.
+class Session {
+public:
+    Session(const CommandLine& cl, Engine::World& world, std::optional<Engine::InputReplay> replay,
+            std::optional<InputScript> script)
+        : cl(cl), world(world), input(world.GetSystem<Engine::Input>()), replay(std::move(replay)),
+          script(std::move(script)) {
+        input.SetDebugKeysEnabled(Engine::RunOptions::Get().DebugKeys());
+        if (!cl.record.empty()) recorder = &world.GetSystem<Engine::InputRecorder>();
+    }
+
+    bool Replaying() const { return replay.has_value(); }
+    bool Done() const {
+        if (replay && replay->Done()) return true;
+        return (cl.frames && frames >= *cl.frames) || (cl.seconds && seconds >= *cl.seconds - 1e-9);
+    }
+
+    // One frame: its delta (the replay's, else `liveDelta`), its scripted events, the step.
+    float Step(float liveDelta) {
+        float dt = replay ? replay->PlayNextFrame(input) : liveDelta;
+        if (script) script->Feed(frames, input);
+        if (recorder) recorder->SetFrameDelta(dt);
+        world.Step(dt);
+        ++frames;
+        seconds += dt;
+        return dt;
+    }
+
+    void StartRecording(uint32_t seed, Engine::Vector2 screen) {
+        if (!recorder) return;
+        auto& rec = recorder->Recording();
+        rec.seed = seed;
+        rec.fixedDeltaTime = cl.run.fixedDeltaTime;
+        rec.assetsFolder = cl.run.assetsFolder;
+        rec.screenSize = screen;
+    }
+
+    // The normal stop: quit raised once (what the save triggers listen to), the recording
+    // written, the state line printed. False when the recording could not be written.
+    bool Finish(Engine::Platform::AppEventSource& events) {
+        if (!events.IsQuitRaised()) Engine::Platform::AppEvents::Instance().RaiseQuit();
+        Engine::Log::Info("Stopped after {} frames ({:.2f} s of game time)", frames, world.GetTime().time);
+        bool ok = true;
+        if (recorder) {
+            std::string error;
+            ok = recorder->Recording().Save(cl.record, error);
+            if (ok)
+                Engine::Log::Info("Recorded {} frames to {}", recorder->Recording().frames.size(), cl.record);
+            else
+                Engine::Log::Error("The recording was not written: {}", error);
+        }
+        if (replay) Engine::Log::Info("Replayed {} of {} frames", replay->FramesPlayed(), replay->Recording().frames.size());
+        if (cl.dumpState) std::printf("State: %s\n", DescribeState().c_str());
+        std::fflush(stdout);
+        return ok;
+    }
+
+    long long Frames() const { return frames; }
+
+    // The demo's own state line, or the game's save document as it stands.
+    std::string DescribeState() const {
+        if (cl.scene == "Demo") return DemoScene::DescribeState(world);
+        auto* storage = world.FindObjectOfType<Content::Scripts::Storage::StorageService>(true);
+        return storage ? Content::Scripts::Save::SaveDocument::Write(storage->SavesDataObject()) : "no save";
+    }
+
+private:
+    const CommandLine& cl;
+    Engine::World& world;
+    Engine::Input& input;
+    std::optional<Engine::InputReplay> replay;
+    std::optional<InputScript> script;
+    Engine::InputRecorder* recorder = nullptr;
+    long long frames = 0;
+    double seconds = 0.0;
+};
+
+using SceneStart = std::function<int()>;
+
+int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed, const SceneStart& startScene) {
+    if (int code = startScene()) return code;
+    session.StartRecording(seed, UiScreen::Get(world));
+    Engine::Platform::AppEventSource events;
     // Without --fixed-dt a headless run still needs a sane delta: one 60th of a second.
     float dt = cl.run.fixedDeltaTime ? *cl.run.fixedDeltaTime : 1.0f / 60.0f;
     // Unlimited headless runs keep real time (a server-like run); limited ones go as fast as they can.
-    bool paced = !cl.HasLimit();
-    while (!world.QuitRequested() && !QuitSignal::Requested() && !limits.Reached()) {
+    bool paced = !cl.HasLimit() && !session.Replaying();
+    while (true) {
+        events.PollQuitSignal();
+        if (events.IsQuitRaised() || world.QuitRequested() || session.Done()) break;
         auto start = Clock::now();
-        world.Step(dt);
-        ++limits.frames;
-        limits.seconds += dt;
-        if (paced) {
-            auto budget = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(dt));
-            auto spent = Clock::now() - start;
-            if (spent < budget) std::this_thread::sleep_for(budget - spent);
-        }
+        float stepped = session.Step(dt);
+        if (paced) Pace(start, stepped);
     }
-    Finish(world, limits);
-    return 0;
+    return session.Finish(events) ? 0 : 1;
 }
 
-int RunWindowed(const CommandLine& cl, Engine::World& world) {
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "%s\n", kNoDisplay);
-        return 2;
-    }
+int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed, const SceneStart& startScene) {
     Engine::Window::Options wo;
     if (cl.landscape) std::swap(wo.width, wo.height);
     wo.fullscreen = cl.fullscreen;
@@ -112,31 +184,49 @@ int RunWindowed(const CommandLine& cl, Engine::World& world) {
         Engine::Log::Error("The renderer could not start on this OpenGL context");
         return 1;
     }
-    renderer->OnDrawOverlay.Add([](Engine::Canvas2D& canvas, const Engine::Vector2& size) {
-        if (Engine::World::Current() && Engine::World::Current()->ActiveSceneName() == "Demo") DemoScene::DrawHud(canvas, size);
-    });
-    // Input adapter integration point: the input module registers its SDL event translation here.
-    window->OnSdlEvent = nullptr;
+    Engine::UiRenderer uiRenderer(world, *renderer);
+    Engine::ParticleRenderer particleRenderer(world, *renderer);
 
-    Limits limits{cl};
+    // Every SDL event goes to the input adapter; a replay feeds recorded input instead.
+    Engine::SdlInput sdlInput(world.GetSystem<Engine::Input>());
+    if (!session.Replaying())
+        window->OnSdlEvent = [&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); };
+
+    int viewport[4] = {0, 0, 0, 0};
+    auto syncViewport = [&] {
+        int now[4] = {window->Width(), window->Height(), window->DrawableWidth(), window->DrawableHeight()};
+        if (std::equal(now, now + 4, viewport)) return;
+        std::copy(now, now + 4, viewport);
+        // Pointer positions and the UI's layout are both in drawable pixels (high-density screens).
+        sdlInput.SetViewport(now[0], now[1], now[2], now[3]);
+        UiScreen::Set(world, {static_cast<float>(now[2]), static_cast<float>(now[3])});
+    };
+    syncViewport();
+    // The scene is built once the UI knows the window's size, so it lays out for the real screen.
+    if (int code = startScene()) return code;
+    session.StartRecording(seed, UiScreen::Get(world));
+
     bool ok = true;
     auto last = Clock::now();
-    while (!world.QuitRequested() && !QuitSignal::Requested()) {
+    while (true) {
         auto frameStart = Clock::now();
-        if (!window->PollEvents()) break;
+        window->PollEvents();
+        window->Events().PollQuitSignal();
+        if (window->Events().IsQuitRaised() || world.QuitRequested() || session.Done()) break;
         if (window->IsMinimised()) {
             // Paused in the background: no steps, no drawing, and no catch-up jump on restore.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             last = Clock::now();
             continue;
         }
-        float dt = NextDelta(cl, last);
-        world.Step(dt);
-        ++limits.frames;
-        limits.seconds += dt;
+        syncViewport();
+        auto now = Clock::now();
+        float real = std::chrono::duration<float>(now - last).count();
+        last = now;
+        float dt = session.Step(cl.run.fixedDeltaTime ? *cl.run.fixedDeltaTime : real);
         int w = window->DrawableWidth(), h = window->DrawableHeight();
         renderer->RenderFrame(world, w, h);
-        bool lastFrame = limits.Reached();
+        bool lastFrame = session.Done();
         if (lastFrame && !cl.screenshot.empty()) {
             // Read before the swap: afterwards the back buffer's content is undefined.
             ok = Engine::ImageFile::WritePng(cl.screenshot, w, h, Engine::Renderer::ReadPixels(w, h));
@@ -144,11 +234,12 @@ int RunWindowed(const CommandLine& cl, Engine::World& world) {
         }
         window->Swap();
         if (lastFrame) break;
-        Pace(frameStart);
+        int fps = Engine::Time::TargetFrameRate();
+        // A replay keeps its recorded pace; a live run its target frame rate.
+        Pace(frameStart, session.Replaying() ? dt : (fps > 0 ? 1.0 / fps : 0.0));
     }
-    Finish(world, limits);
-    renderer.reset();
-    window.reset();
+    if (!session.Finish(window->Events())) ok = false;
+    window->OnSdlEvent = nullptr;
     return ok ? 0 : 1;
 }
 
@@ -158,7 +249,33 @@ int Run(int argc, char** argv) {
     CommandLine cl;
     if (auto code = CommandLine::Parse(argc, argv, cl)) return *code;
     if (cl.verbose) Engine::Log::SetMinimumLevel(Engine::LogLevel::Debug);
-    QuitSignal::Install();
+    Engine::Platform::QuitSignal::Install();
+
+    // A replay runs with the recorded seed and settings, whatever the command line says.
+    std::optional<Engine::InputReplay> replay;
+    if (!cl.replay.empty()) {
+        std::string error;
+        auto rec = Engine::InputRecording::Load(cl.replay, error);
+        if (!rec) {
+            std::fprintf(stderr, "Replay refused: %s\n", error.c_str());
+            return 1;
+        }
+        if (cl.run.seed && *cl.run.seed != rec->seed)
+            Engine::Log::Warning("--seed {} ignored: the replay was recorded with seed {}", *cl.run.seed, rec->seed);
+        cl.run.seed = rec->seed;
+        cl.run.fixedDeltaTime = rec->fixedDeltaTime;
+        cl.run.assetsFolder = rec->assetsFolder;
+        replay.emplace(std::move(*rec));
+    }
+    std::optional<InputScript> script;
+    if (!cl.script.empty()) {
+        std::string error;
+        script = InputScript::Load(cl.script, error);
+        if (!script) {
+            std::fprintf(stderr, "Input script refused: %s\n", error.c_str());
+            return 1;
+        }
+    }
 
     uint32_t seed = cl.run.seed ? *cl.run.seed : std::random_device{}();
     Engine::Random::SetSeed(seed);
@@ -175,9 +292,32 @@ int Run(int argc, char** argv) {
     int code = 0;
     {
         Engine::World world;
+        // Sound first, so the scene's sources start on the real device (the null one when headless).
+        world.GetSystem<Engine::AudioSystem>().SetBackend(Engine::CreateAudioBackend(cl.run.headless));
+        if (replay) UiScreen::Set(world, replay->Recording().screenSize);
+        Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world);
-        if (!world.LoadSceneNow(cl.scene)) return 1;
-        code = cl.run.headless ? RunHeadless(cl, world) : RunWindowed(cl, world);
+        if (cl.scene != "Game" && cl.scene != "Demo") {
+            Engine::Log::Error("No scene named '{}' (Game or Demo)", cl.scene);
+            return 1;
+        }
+        std::unique_ptr<Content::Scripts::GameSetup> setup;
+        SceneStart start = [&]() -> int {
+            if (cl.scene == "Demo") return world.LoadSceneNow("Demo") ? 0 : 1;
+            setup = std::make_unique<Content::Scripts::GameSetup>(world, AssetsFolder(cl));
+            auto started = setup->Start();
+            if (started.Ok()) return 0;
+            std::fprintf(stderr, "%s\n", started.Error().c_str());
+            return started.ExitCode();
+        };
+        try {
+            code = cl.run.headless ? RunHeadless(cl, world, session, seed, start)
+                                   : RunWindowed(cl, world, session, seed, start);
+        } catch (const Engine::ContainerError& e) {
+            // A scene that cannot be wired is a build fault, not something to play on with.
+            std::fprintf(stderr, "%s\n", e.what());
+            code = Content::Scripts::GameSetup::CompositionErrorExitCode;
+        }
     }
     SDL_Quit();
     return code;

@@ -39,18 +39,27 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     auto* shot = cli.add_option("--screenshot", out.screenshot, "Write the last frame to this PNG (needs --frames or --seconds)");
     cli.add_option("--assets", assets, "Game data folder to load instead of the built-in one")->check(CLI::ExistingDirectory);
     cli.add_flag("--debug-keys", out.run.debugKeys, "Enable the debug keys (W, E, R, A, O, I)");
-    cli.add_option("--scene", out.scene, "Scene to start in")->capture_default_str();
+    cli.add_option("--scene", out.scene, "Start the game (Game) or the renderer showcase (Demo)")->capture_default_str();
     cli.add_flag("--landscape", out.landscape, "Open a landscape window instead of the portrait one");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
     cli.add_flag("--verbose", out.verbose, "Log debug lines too");
+    auto* record = cli.add_option("--record", out.record, "Record this run (seed, settings, every frame's input) to FILE");
+    auto* replay = cli.add_option("--replay", out.replay, "Play a recorded run from FILE instead of live input")
+                       ->check(CLI::ExistingFile);
+    auto* script = cli.add_option("--script", out.script, "Feed scripted input from FILE (lines '<frame> <event>')")
+                       ->check(CLI::ExistingFile);
+    cli.add_flag("--dump-state", out.dumpState, "Print a line describing the scene's state at quit");
+    record->excludes(replay);
+    script->excludes(replay);
 
     try {
         cli.parse(argc, argv);
-        if (shot->count() && !out.HasLimit())
+        if (shot->count() && !out.HasLimit() && !replay->count())
             throw CLI::ValidationError("--screenshot", "needs --frames or --seconds, to know which frame to keep");
         if (shot->count() && out.run.headless)
             throw CLI::ValidationError("--screenshot", "needs a window; drop --headless (use a virtual display)");
         if (shot->count() && out.screenshot.empty()) throw CLI::ValidationError("--screenshot", "needs a file name");
+        if (record->count() && out.record.empty()) throw CLI::ValidationError("--record", "needs a file name");
     } catch (const CLI::ParseError& e) {
         return cli.exit(e);
     }

@@ -14,7 +14,14 @@ struct CommandLine {
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::string screenshot;
-    std::string scene = "Demo";
+    // "Game" starts the game from its boot scene; "Demo" is the renderer's showcase.
+    std::string scene = "Game";
+    // Run recording and replay (see Engine::InputRecording for the file), a scripted input file
+    // (lines "<frame> <event>", events as in a recording), and a state line printed at quit.
+    std::string record;
+    std::string replay;
+    std::string script;
+    bool dumpState = false;
     bool landscape = false;
     bool fullscreen = false;
     bool verbose = false;

@@ -1,5 +1,7 @@
 #include "app/DataFolder.h"
 
+#include "engine/platform/Paths.h"
+
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -13,9 +15,7 @@ bool UseDataFolder(const std::filesystem::path& folder) {
         Engine::Log::Error("Data folder {} cannot be created: {}", folder.string(), ec.message());
         return false;
     }
-    std::string path = std::filesystem::absolute(folder, ec).string();
-    setenv("REEF_DATA_DIR", path.c_str(), 1);
-    setenv("REEF_CONFIG_DIR", path.c_str(), 1);
+    Engine::Platform::Paths::SetDataFolderOverride(std::filesystem::absolute(folder, ec));
     return true;
 }
 

@@ -4,9 +4,8 @@
 
 namespace App {
 
-// Points the save file and preferences of this run at `folder` (the --data-dir option).
-// Uses the environment overrides Engine::Platform::Paths reads; switch to
-// Paths::SetDataFolderOverride once its source is in the build.
+// Points the save file and preferences of this run at `folder` (the --data-dir option);
+// false, with an error line, when the folder cannot be made.
 bool UseDataFolder(const std::filesystem::path& folder);
 
 }  // namespace App

@@ -4,7 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/Canvas2D.h"
+#include "engine/input/Joystick.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/UiParticleEmitter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
@@ -12,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace App {
 
@@ -41,6 +49,112 @@ public:
         GetTransform().SetLocalEulerAngles({0.0f, 180.0f + std::sin(t * 0.8f) * 35.0f, 0.0f});
     }
 };
+
+// The waiter walks where the joystick points, kept on the terrace.
+class Walk : public Component {
+public:
+    Joystick* stick = nullptr;
+    float speed = 3.0f;
+    void Update() override {
+        if (!stick) return;
+        Vector2 d = stick->Direction();
+        if (d == Vector2{0.0f}) return;
+        Vector3 p = GetTransform().Position() + Vector3{d.x, 0.0f, d.y} * (speed * Time::DeltaTime());
+        p.x = Math::Clamp(p.x, -6.0f, 6.0f);
+        p.z = Math::Clamp(p.z, -6.0f, 5.0f);
+        GetTransform().SetPosition(p);
+    }
+};
+
+// Every few seconds a handful of coins bursts from the middle of the screen into the counter.
+class CoinShower : public Component {
+public:
+    UiParticleEmitter* emitter = nullptr;
+    RectTransform* target = nullptr;
+    float every = 3.0f;
+    float wait = 0.5f;
+    void Update() override {
+        if (!emitter || !target) return;
+        wait -= Time::DeltaTime();
+        if (wait > 0.0f) return;
+        wait = every;
+        Vector2 screen = GetWorld().GetSystem<UiSystem>().ScreenSize();
+        UiRect r = target->TargetRect();
+        emitter->SetSpawnPosition(screen * Vector2{0.5f, 0.55f});
+        emitter->SetAttractor({r.Center(), r.Size()});
+        emitter->Play();
+    }
+};
+
+GameObject* UiNode(World& world, const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = world.CreateGameObject(name, &parent);
+    auto* rt = go->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = anchor;
+    rt->anchoredPosition = position;
+    rt->sizeDelta = size;
+    return go;
+}
+
+Image* AddImage(GameObject* go, const char* sprite, Color color) {
+    auto* image = go->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Text* AddText(GameObject* go, std::string_view text, float size, TextAlignment alignment) {
+    auto* label = go->AddComponent<Text>();
+    label->SetText(text);
+    label->fontSize = size;
+    label->alignment = alignment;
+    return label;
+}
+
+void BuildInterface(World& world) {
+    GameObject* root = world.CreateGameObject("Hud");
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->referenceResolution = {540.0f, 960.0f};
+    canvas->matchWidthOrHeight = 0.0f;
+    root->AddComponent<RectTransform>();
+    Transform& hud = root->GetTransform();
+
+    // Coin counter, top left.
+    GameObject* pill = UiNode(world, "Coins", hud, {0.0f, 1.0f}, {101.0f, -41.0f}, {170.0f, 46.0f});
+    AddImage(pill, "RoundedPanel", {0.0f, 0.0f, 0.0f, 0.35f});
+    AddImage(UiNode(world, "Coin", pill->GetTransform(), {0.0f, 0.5f}, {23.0f, 0.0f}, {34.0f, 34.0f}), "Circle",
+             {1.0f, 0.8f, 0.2f, 1.0f});
+    AddText(UiNode(world, "Amount", pill->GetTransform(), {0.0f, 0.5f}, {103.0f, 0.0f}, {110.0f, 46.0f}), "1,250", 26.0f,
+            TextAlignment::MiddleLeft);
+
+    // Level bar, top centre, with a coloured label.
+    GameObject* bar = UiNode(world, "Level", hud, {0.5f, 1.0f}, {0.0f, -46.0f}, {180.0f, 24.0f});
+    AddImage(bar, "RoundedPanel", {0.0f, 0.0f, 0.0f, 0.4f});
+    auto* fill = AddImage(UiNode(world, "Fill", bar->GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {174.0f, 18.0f}), "",
+                          {0.35f, 0.85f, 0.4f, 1.0f});
+    fill->fillMethod = UiFillMethod::Horizontal;
+    fill->SetFillAmount(0.62f);
+    AddText(UiNode(world, "Label", bar->GetTransform(), {0.5f, 1.0f}, {0.0f, 16.0f}, {180.0f, 26.0f}),
+            "Level <color=#FFE04A>3</color>", 20.0f, TextAlignment::MiddleCenter);
+
+    // The stick the waiter walks with, and the coins that fly into the counter.
+    GameObject* stick = world.CreateGameObject("Joystick", &hud);
+    auto* joystick = stick->AddComponent<Joystick>();
+    joystick->radius = 80.0f;
+    joystick->restPosition = {0.5f, 0.16f};
+    // The stick places its idle base when enabled: enable it again now that its rest is set.
+    joystick->SetEnabled(false);
+    joystick->SetEnabled(true);
+    if (GameObject* waiter = world.Find("Waiter")) waiter->AddComponent<Walk>()->stick = joystick;
+
+    UiParticleEmitterSettings coins;
+    coins.burstCount = 8;
+    coins.startSize = 22.0f;
+    coins.color = {1.0f, 0.82f, 0.25f, 1.0f};
+    auto* shower = stick->AddComponent<CoinShower>();
+    shower->emitter = stick->AddComponent<UiParticleEmitter>(coins);
+    shower->target = pill->GetComponent<RectTransform>();
+}
 
 void Build(World& world, Scene&) {
     RenderSettings& look = world.GetSystem<RenderSettings>();
@@ -110,6 +224,24 @@ void Build(World& world, Scene&) {
     fish->GetTransform().SetPosition({-1.5f, 0.0f, 10.0f});
     fish->AddComponent<Leap>();
 
+    // Spray where the fish leaps, drifting in the wind (world space, so it stays behind).
+    GameObject* splash = world.CreateGameObject("Splash");
+    ParticleSystemSettings spray;
+    spray.simulationSpace = ParticleSimulationSpace::World;
+    spray.startLifetime = {0.6f, 1.2f};
+    spray.startSpeed = {1.5f, 3.0f};
+    spray.startSize = {0.12f, 0.25f};
+    spray.startColorA = {1.0f, 1.0f, 1.0f, 0.9f};
+    spray.startColorB = {0.7f, 0.9f, 1.0f, 0.8f};
+    spray.rateOverTime = 40.0f;
+    spray.coneAngle = 35.0f;
+    spray.shapeRadius = 0.6f;
+    spray.gravityModifier = 0.6f;
+    spray.fadeOut = true;
+    splash->AddComponent<ParticleSystem>(spray);
+    splash->GetTransform().SetPosition({-1.5f, -0.1f, 10.0f});
+    splash->GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+
     const Vector3 rocks[] = {{6.5f, 0.0f, 5.0f}, {-6.0f, 0.0f, 6.0f}, {-4.5f, 0.0f, 7.5f}, {7.5f, 0.0f, 2.0f}};
     for (uint32_t i = 0; i < 4; ++i) {
         GameObject* rock = world.CreateGameObject("Rock");
@@ -122,34 +254,29 @@ void Build(World& world, Scene&) {
         Models::Weed(*weed, 1.6f, {0.2f, 0.65f, 0.35f, 1.0f}, i + 4);
         weed->GetTransform().SetPosition(weeds[i]);
     }
+    BuildInterface(world);
 }
 
 }  // namespace
 
 void DemoScene::Register(World& world) { world.RegisterScene("Demo", Build); }
 
-void DemoScene::DrawHud(Canvas2D& canvas, const Vector2& screen) {
-    float u = std::min(screen.x, screen.y) / 540.0f;  // layout unit: the portrait width
-    Font* font = Font::DefaultBold().get();
-    // Coin counter, top left.
-    Rect pill{16 * u, screen.y - 64 * u, 170 * u, 46 * u};
-    canvas.DrawRoundedRect(pill, 23 * u, {0.0f, 0.0f, 0.0f, 0.35f});
-    canvas.DrawCircle({pill.x + 23 * u, pill.y + 23 * u}, 17 * u, {1.0f, 0.8f, 0.2f, 1.0f});
-    canvas.DrawText(font, "1,250", {pill.x + 48 * u, pill.y, 110 * u, pill.height}, 26 * u, {1, 1, 1, 1}, TextAlign::Left);
-    // Level bar, top centre, with a coloured label.
-    Rect bar{screen.x * 0.5f - 90 * u, screen.y - 58 * u, 180 * u, 24 * u};
-    canvas.DrawRoundedRect(bar, 12 * u, {0.0f, 0.0f, 0.0f, 0.4f});
-    ImageFill fill;
-    fill.method = ImageFill::Method::Horizontal;
-    fill.amount = 0.62f;
-    canvas.DrawImage({bar.x + 3 * u, bar.y + 3 * u, bar.width - 6 * u, bar.height - 6 * u}, nullptr, {0.35f, 0.85f, 0.4f, 1.0f}, fill);
-    canvas.DrawText(font, "Level <color=#FFE04A>3</color>", {bar.x, bar.y - 30 * u, bar.width, 26 * u}, 20 * u, {1, 1, 1, 1},
-                    TextAlign::Center);
-    // Joystick, bottom centre.
-    Vector2 stick{screen.x * 0.5f, 150 * u};
-    canvas.DrawCircle(stick, 80 * u, {1.0f, 1.0f, 1.0f, 0.18f});
-    canvas.DrawRing(stick, 80 * u, {1.0f, 1.0f, 1.0f, 0.5f});
-    canvas.DrawCircle(stick + Vector2{18 * u, 12 * u}, 36 * u, {1.0f, 1.0f, 1.0f, 0.85f});
+std::string DemoScene::DescribeState(const World& world) {
+    if (world.ActiveSceneName() != "Demo") return "no demo scene";
+    std::string out;
+    if (GameObject* waiter = world.Find("Waiter")) {
+        Vector3 p = waiter->GetTransform().Position();
+        out += fmt::format("waiter ({:.4f}, {:.4f}, {:.4f})", p.x, p.y, p.z);
+    }
+    if (GameObject* splash = world.Find("Splash"))
+        if (auto* spray = splash->GetComponent<ParticleSystem>()) {
+            Vector3 sum{0.0f};
+            for (const Particle& p : spray->Particles()) sum += p.position;
+            out += fmt::format("; spray {} particles, sum ({:.4f}, {:.4f}, {:.4f})", spray->ParticleCount(), sum.x, sum.y,
+                               sum.z);
+        }
+    if (auto* coins = world.FindObjectOfType<UiParticleEmitter>()) out += fmt::format("; coins arrived {}", coins->ArrivedCount());
+    return out;
 }
 
 }  // namespace App

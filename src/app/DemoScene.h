@@ -2,20 +2,24 @@
 
 #include "engine/core/Math.h"
 
+#include <string>
+
 namespace Engine {
 class World;
-class Canvas2D;
 }  // namespace Engine
 
 namespace App {
 
 // A sunny seaside look to play with until the cafe scene exists: sand, water, a pier, tables,
-// a waiter and a leaping fish, seen from a phone held upright.
+// a waiter the joystick (or the arrow keys) walks about, a leaping fish that splashes, and an
+// interface layer (a coin counter, a level bar, coins flying into the counter), seen from a
+// phone held upright.
 class DemoScene {
 public:
     static void Register(Engine::World& world);
-    // A small interface layer over it (a coin counter, a progress fill, the joystick).
-    static void DrawHud(Engine::Canvas2D& canvas, const Engine::Vector2& screen);
+    // One line describing what moved (the waiter, the splash, the coins), for comparing runs;
+    // "no demo scene" when another scene is loaded.
+    static std::string DescribeState(const Engine::World& world);
 };
 
 }  // namespace App

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 
@@ -79,6 +81,92 @@ TEST(GameRun, BadOptionsAreRefusedWithAReason) {
     }
 }
 
+// The last "State: ..." line a run printed with --dump-state.
+std::string StateLine(const std::string& output) {
+    size_t at = output.rfind("State: ");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
+class RunFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("reef_e2e_runs_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::string file = (folder / name).string();
+        std::ofstream(file) << text;
+        return file;
+    }
+    std::filesystem::path folder;
+};
+
+// The waiter walks right, then up, from scripted keys; the replay must end in the same state,
+// and that state must differ from a run without the keys (so the comparison can fail).
+TEST_F(RunFiles, ARecordedHeadlessRunReplaysToTheSameState) {
+    std::string script = Write("walk.txt", "# right, then up\n0 key-down RightArrow\n40 key-up RightArrow\n"
+                                           "41 key-down UpArrow\n70 key-up UpArrow\n");
+    std::string rec = (folder / "run.txt").string();
+    RunResult recorded = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 11 --dump-state --script " + script +
+                                 " --record " + rec, "-u DISPLAY");
+    ASSERT_EQ(recorded.code, 0) << recorded.output;
+    ASSERT_NE(recorded.output.find("Recorded 90 frames"), std::string::npos) << recorded.output;
+    // No seed or dt on the replay's command line: both come from the file.
+    RunResult replayed = RunGame("--headless --scene Demo --dump-state --replay " + rec, "-u DISPLAY");
+    ASSERT_EQ(replayed.code, 0) << replayed.output;
+    EXPECT_NE(replayed.output.find("seed 11"), std::string::npos) << replayed.output;
+    EXPECT_NE(replayed.output.find("Stopped after 90 frames (1.80 s of game time)"), std::string::npos) << replayed.output;
+    ASSERT_FALSE(StateLine(recorded.output).empty()) << recorded.output;
+    EXPECT_EQ(StateLine(replayed.output), StateLine(recorded.output));
+
+    RunResult still = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 11 --dump-state", "-u DISPLAY");
+    EXPECT_NE(StateLine(still.output), StateLine(recorded.output)) << "the keys moved nothing";
+    RunResult otherSeed = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 12 --dump-state --script " + script, "-u DISPLAY");
+    EXPECT_NE(StateLine(otherSeed.output), StateLine(recorded.output)) << "the seed changes nothing";
+}
+
+// The default start goes through the boot scene to the cafe and writes the save when it quits.
+TEST_F(RunFiles, TheGameStartsFromBootAndSavesAtQuit) {
+    std::filesystem::path data = folder / "data";
+    RunResult r = RunGame("--headless --frames 30 --data-dir " + data.string(), "-u DISPLAY");
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(data / "Save.json");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(doc.rfind("{\"generalData\":", 0), 0u) << doc;
+    EXPECT_NE(doc.find("\"TasksData\""), std::string::npos) << doc;
+}
+
+// A game data folder with a broken file stops the start with one line naming file and key.
+TEST_F(RunFiles, ABrokenGameDataFileStopsTheStartWithOneLine) {
+    std::filesystem::path assets = folder / "assets";
+    std::filesystem::copy(REEF_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / "config" / "GameDataSO.json") << "{\"CaffeSceneName\": 5}";
+    RunResult r = RunGame("--headless --frames 5 --assets " + assets.string(), "-u DISPLAY");
+    EXPECT_EQ(r.code, 3) << r.output;
+    EXPECT_NE(r.output.find("Config error in " + (assets / "config" / "GameDataSO.json").string()), std::string::npos)
+        << r.output;
+}
+
+TEST_F(RunFiles, ABrokenReplayIsRefusedWithOneLineAndAFailure) {
+    std::string head = "reef-replay 1\nseed 5\nfixed-dt none\nassets -\nscreen 720 1280\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"reef-replay 7\n", ":1: version 7 is not supported, expected version 1"},
+        {head + "frames 3\nframe 0.02 0\n", ":8: file ends after 1 of 3 frames"},
+        {head + "frames 1\nframe 0.02 1\nkey-down Nope\nend\n", ":8: expected 'key-down <key name>', got 'key-down Nope'"},
+    };
+    for (const auto& [text, mention] : cases) {
+        std::string file = Write("bad.txt", text);
+        RunResult r = RunGame("--headless --replay " + file, "-u DISPLAY");
+        EXPECT_NE(r.code, 0) << text;
+        EXPECT_EQ(r.output.rfind("Replay refused: " + file + mention, 0), 0u) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+}
+
 class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,7 +188,7 @@ TEST_F(GameWindow, ScreenshotIsAPngOfTheWindowSize) {
     for (auto [flag, w, h] : shapes) {
         std::string file = (folder / "shot.png").string();
         std::filesystem::remove(file);
-        RunResult r = RunGame(std::string("--frames 3 --fixed-dt 0.02 --screenshot ") + file + " " + flag);
+        RunResult r = RunGame(std::string("--scene Demo --frames 3 --fixed-dt 0.02 --screenshot ") + file + " " + flag);
         ASSERT_EQ(r.code, 0) << r.output;
         int iw = 0, ih = 0, channels = 0;
         unsigned char* img = stbi_load(file.c_str(), &iw, &ih, &channels, 3);
@@ -114,6 +202,38 @@ TEST_F(GameWindow, ScreenshotIsAPngOfTheWindowSize) {
         EXPECT_GT(distinct, 100);
         stbi_image_free(img);
     }
+}
+
+// The interface is drawn over the scene: the gold coin of the counter (top left), the green of
+// the level bar, and the joystick's pale base at the bottom centre; a replay can drive a window too.
+TEST_F(GameWindow, TheDemoInterfaceIsDrawnAndAReplayRunsWindowed) {
+    std::string file = (folder / "ui.png").string();
+    RunResult r = RunGame("--scene Demo --frames 4 --fixed-dt 0.02 --seed 2 --screenshot " + file);
+    ASSERT_EQ(r.code, 0) << r.output;
+    int w = 0, h = 0, channels = 0;
+    unsigned char* img = stbi_load(file.c_str(), &w, &h, &channels, 3);
+    ASSERT_NE(img, nullptr);
+    ASSERT_EQ(w, 540);
+    auto pixel = [&](int x, int yFromTop) { return img + (yFromTop * w + x) * 3; };
+    unsigned char* coin = pixel(39, 41);
+    EXPECT_GT(coin[0], 200);
+    EXPECT_GT(coin[1], 150);
+    EXPECT_LT(coin[2], 100) << "no gold coin at the counter";
+    unsigned char* bar = pixel(230, 46);
+    EXPECT_GT(bar[1], bar[0] + 60) << "no green level fill";
+    EXPECT_GT(bar[1], bar[2] + 60);
+    unsigned char* stick = pixel(270, h - 154);
+    unsigned char* sand = pixel(20, h - 154);
+    EXPECT_GT(stick[2], sand[2] + 20) << "no joystick handle over the sand";
+    stbi_image_free(img);
+
+    std::string rec = (folder / "run.txt").string();
+    std::ofstream(rec) << "reef-replay 1\nseed 9\nfixed-dt 0.02\nassets -\nscreen 540 960\nframes 3\n"
+                          "frame 0.02 1\nkey-down RightArrow\nframe 0.02 0\nframe 0.02 1\nkey-up RightArrow\nend\n";
+    RunResult replay = RunGame("--dump-state --replay " + rec);
+    EXPECT_EQ(replay.code, 0) << replay.output;
+    EXPECT_NE(replay.output.find("Replayed 3 of 3 frames"), std::string::npos) << replay.output;
+    EXPECT_NE(replay.output.find("seed 9"), std::string::npos) << replay.output;
 }
 
 }  // namespace

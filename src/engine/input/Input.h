@@ -44,6 +44,8 @@ public:
     // Events.
     void Push(const InputEvent& e);
     size_t PendingCount() const { return pending.size(); }
+    // The events the next BeginFrame applies, in arrival order (a run recorder reads them).
+    const std::vector<InputEvent>& Pending() const { return pending; }
     // Releases every key, gamepad button and pointer at the next frame (lost focus, pause).
     void ReleaseAll() { Push(InputEvent::FocusLost()); }
 

@@ -17,6 +17,8 @@ namespace PhysicsInternal {
 // The Bullet side of one enabled collider.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    // The rigid body the collider moves with, refreshed when bodies come and go.
+    Rigidbody* body = nullptr;
     btCollisionObject object;
     std::unique_ptr<btConvexShape> shape;
     ColliderShape dims;
@@ -80,10 +82,7 @@ bool SameFamily(const GameObject& a, const GameObject& b) {
 
 bool InMask(uint32_t mask, const Collider& c) { return LayerMask::Contains(mask, c.GetGameObject().Layer()); }
 
-bool IsMovingBody(const Collider& c) {
-    Rigidbody* body = c.AttachedRigidbody();
-    return body && !body->IsKinematic() && body->IsActiveAndEnabled();
-}
+bool IsMovingBody(const ColliderProxy& p) { return p.body && !p.body->IsKinematic() && p.body->IsActiveAndEnabled(); }
 
 struct MaskedRayCallback final : btCollisionWorld::RayResultCallback {
     uint32_t mask = LayerMask::All;
@@ -158,7 +157,7 @@ struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
         if (!px || &px->object == self) return false;
         const Collider& other = *px->collider;
         if (other.IsTrigger() || !InMask(mask, other) || SameFamily(*owner, other.GetGameObject())) return false;
-        return !(skipMovingBodies && IsMovingBody(other));
+        return !(skipMovingBodies && IsMovingBody(*px));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -184,7 +183,7 @@ struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
         if (!px || &px->object == self) return false;
         const Collider& other = *px->collider;
         if (other.IsTrigger() || !InMask(mask, other) || SameFamily(*owner, other.GetGameObject())) return false;
-        return !(skipMovingBodies && IsMovingBody(other));
+        return !(skipMovingBodies && IsMovingBody(*px));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -253,7 +252,9 @@ using PhysicsInternal::Contact;
 struct PhysicsSystem::Impl {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    // No pair cache: we never ask the broadphase for all pairs, only for queries.
+    btNullPairCache pairCache;
+    btDbvtBroadphase broadphase{&pairCache};
     btCollisionWorld collisionWorld{&dispatcher, &broadphase, &configuration};
     btSphereShape querySphere{1.0f};
     btCollisionObject queryObject;
@@ -305,8 +306,10 @@ struct PhysicsSystem::Impl {
 
     // Moves the proxy of a collider by `delta` in world space, sliding along what blocks it and
     // leaving it out of anything it ended up inside. Returns the world displacement.
+    // With `mayOverlap` false the start is known to be clear, so a sweep without hits needs no check.
     Vector3 SweepMove(ColliderProxy& p, const Vector3& delta, uint32_t mask, bool skipMovingBodies,
-                      Vector3* lastNormal, CollisionFlags* flags) {
+                      Vector3* lastNormal, CollisionFlags* flags, bool mayOverlap = true) {
+        bool hitSomething = false;
         btTransform start = p.object.getWorldTransform();
         btVector3 pos = start.getOrigin();
         btVector3 remaining = ToBt(delta);
@@ -326,6 +329,7 @@ struct PhysicsSystem::Impl {
                 pos += remaining;
                 break;
             }
+            hitSomething = true;
             btVector3 n = cb.normal.safeNormalize();
             btVector3 travel = remaining * cb.m_closestHitFraction;
             pos += travel + n * SkinWidth;
@@ -340,7 +344,7 @@ struct PhysicsSystem::Impl {
                 else *flags = *flags | CollisionFlags::Sides;
             }
         }
-        for (int i = 0; i < DepenetrationIterations; ++i) {
+        for (int i = 0; i < DepenetrationIterations && (mayOverlap || hitSomething); ++i) {
             p.object.setWorldTransform(btTransform(start.getBasis(), pos));
             PenetrationCallback cb;
             cb.self = &p.object;
@@ -376,6 +380,8 @@ void PhysicsSystem::Add(Collider& collider) {
     if (collider.proxy) return;
     auto p = std::make_unique<ColliderProxy>();
     p->collider = &collider;
+    p->body = collider.AttachedRigidbody();
+    if (p->body && std::find(impl->bodies.begin(), impl->bodies.end(), p->body) == impl->bodies.end()) p->body = nullptr;
     p->object.setUserPointer(p.get());
     collider.proxy = p.get();
     impl->Sync(*p);
@@ -416,10 +422,20 @@ void PhysicsSystem::ShapeChanged(Collider& collider) {
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
-    if (std::find(impl->bodies.begin(), impl->bodies.end(), &body) == impl->bodies.end()) impl->bodies.push_back(&body);
+    if (std::find(impl->bodies.begin(), impl->bodies.end(), &body) != impl->bodies.end()) return;
+    impl->bodies.push_back(&body);
+    const Transform& bt = body.GetTransform();
+    for (auto& p : impl->proxies) {
+        const Transform& ct = p->collider->GetTransform();
+        if (&ct == &bt || ct.IsChildOf(bt)) p->body = p->collider->AttachedRigidbody();
+    }
 }
 
-void PhysicsSystem::Remove(Rigidbody& body) { std::erase(impl->bodies, &body); }
+void PhysicsSystem::Remove(Rigidbody& body) {
+    std::erase(impl->bodies, &body);
+    for (auto& p : impl->proxies)
+        if (p->body == &body) p->body = nullptr;
+}
 
 void PhysicsSystem::SyncTransforms() {
     for (auto& p : impl->proxies) impl->Sync(*p);
@@ -489,7 +505,8 @@ void PhysicsSystem::StepBodies(float dt) {
         }
         impl->Sync(*proxy);
         Vector3 normal{0.0f};
-        Vector3 moved = impl->SweepMove(*proxy, delta, LayerMask::All, true, &normal, nullptr);
+        // Only a turn can have pushed the body into something before it moves.
+        Vector3 moved = impl->SweepMove(*proxy, delta, LayerMask::All, true, &normal, nullptr, spin > 1e-7f);
         if (normal != Vector3{0.0f}) {
             float into = glm::dot(b.velocity, normal);
             if (into < 0.0f) b.velocity -= normal * into;

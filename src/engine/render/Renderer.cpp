@@ -68,8 +68,8 @@ void main() {
         float sky = mix(0.8, 1.0, n.y * 0.5 + 0.5);
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 h = normalize(v - uLightDir);
-        float spec = pow(max(dot(n, h), 0.0), 24.0) * uGloss * step(0.0, ndl);
-        color = uBaseColor.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * spec;
+        float specular = pow(max(dot(n, h), 0.0), 24.0) * uGloss * step(0.0, ndl);
+        color = uBaseColor.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * specular;
     }
     color += uEmission.rgb;
     float d = length(vWorld - uCameraPos);

@@ -1,7 +1,6 @@
 #include "engine/render/Window.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/AppEvents.h"
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
@@ -53,46 +52,14 @@ Window::~Window() {
 }
 
 bool Window::PollEvents() {
-    auto& app = Platform::AppEvents::Instance();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (OnSdlEvent) OnSdlEvent(e);
-        switch (e.type) {
-            case SDL_QUIT:
-                closeRequested = true;
-                break;
-            case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
-                break;
-            case SDL_WINDOWEVENT:
-                switch (e.window.event) {
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        if (!minimised) app.RaisePause(true);
-                        minimised = true;
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                        if (minimised) app.RaisePause(false);
-                        minimised = false;
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        app.RaiseFocus(true);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        app.RaiseFocus(false);
-                        break;
-                    case SDL_WINDOWEVENT_CLOSE:
-                        closeRequested = true;
-                        break;
-                    default:
-                        break;
-                }
-                break;
-            default:
-                break;
-        }
+        // Quit (the close button, the system), pause and focus: one translation for the whole game.
+        if (events.Handle(e)) continue;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
     }
-    return !closeRequested;
+    return !events.IsQuitRaised();
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window); }
@@ -114,6 +81,22 @@ int Window::DrawableWidth() const {
 int Window::DrawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window, &w, &h);
+    return h;
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+int Window::Width() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return w;
+}
+
+int Window::Height() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
     return h;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/AppEventSource.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,8 +12,9 @@ struct SDL_Window;
 namespace Engine {
 
 // The game window with its OpenGL 3.3 core context (SDL2): resizable, high-DPI aware, vsync.
-// Window events become application events (minimise = pause, focus, close = quit); every SDL
-// event is also offered to the input adapter through OnSdlEvent.
+// Window events become application events through the platform's AppEventSource (minimise or
+// background = pause, focus, close = quit, each raised once per change); every SDL event is also
+// offered to the input adapter through OnSdlEvent. F11 toggles fullscreen.
 class Window {
 public:
     struct Options {
@@ -29,12 +32,18 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Handles pending events; false once the window was asked to close.
+    // Handles pending events; false once the window was asked to close (quit is raised then).
     bool PollEvents();
     void Swap();
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen; }
-    bool IsMinimised() const { return minimised; }
+    // Minimised or sent to the background: the game pauses.
+    bool IsMinimised() const { return events.IsPaused(); }
+    // The quit, pause and focus state as raised to the game.
+    Platform::AppEventSource& Events() { return events; }
+    // Size in SDL's window coordinates (what mouse positions are in).
+    int Width() const;
+    int Height() const;
     // Size of the drawable in pixels (larger than the logical size on high-DPI screens).
     int DrawableWidth() const;
     int DrawableHeight() const;
@@ -48,8 +57,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool fullscreen = false;
-    bool minimised = false;
-    bool closeRequested = false;
+    Platform::AppEventSource events;
 };
 
 }  // namespace Engine

@@ -64,7 +64,7 @@ void ClipRecipe::Read(ConfigReader& r) {
             break;
         case Kind::Sequence:
             r.ReadOr("wave", wave, Engine::Waveform::Sine);
-            r.Read("tempo", tempo, Range<float>{20.0f, 400.0f});
+            r.Read("tempo", tempo, Range<float>{20.0f, 1200.0f});
             r.Read("notes", notes);
             if (notes.empty()) r.Fail("notes", "expected at least one note");
             r.ReadOr("amplitude", amplitude, 0.5f, level);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Haptics.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 
@@ -17,6 +18,7 @@ void HapticService::PlayHaptic() {
     if (now - lastTimeHaptic < MinInterval) return;
     try {
         if (pulse) pulse();
+        else Engine::Platform::Haptics::LightPulse();
     } catch (const std::exception& e) {
         // No vibration is not worth more than a quiet line.
         Engine::Log::Debug(std::string("Haptic pulse failed: ") + e.what());

@@ -19,8 +19,7 @@ public:
     void Construct(Storage::StorageService& storageService);
     void PlayHaptic();
 
-    // The platform's light pulse. Replaceable so a run without a device (or a test) can count
-    // pulses; a pulse that throws is ignored.
+    // Replaces the platform's light pulse (tests count pulses with it); a pulse that throws is ignored.
     void SetPulse(std::function<void()> pulseCall) { pulse = std::move(pulseCall); }
     float LastTimeHaptic() const { return lastTimeHaptic; }
     void SetLastTimeHaptic(float seconds) { lastTimeHaptic = seconds; }

@@ -8,8 +8,9 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cafe/items/IHandOverFeedback.h"
+#include "game/cafe/items/ItemTemplateLibrary.h"
 #include "game/cafe/items/ResourceItem.h"
-#include "game/cafe/items/ResourceItemSO.h"
+#include "game/config/ResourceItemSO.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 
@@ -57,9 +58,16 @@ inline Engine::Prefab ItemPrefab(const Engine::Vector3& size) {
     return p;
 }
 
-inline std::shared_ptr<const Content::Scripts::SO::ResourceItemSO> Kind(
-    Content::Scripts::SO::EResourceType type, const Engine::Vector3& size = {0.3f, 0.2f, 0.4f}) {
-    return std::make_shared<const Content::Scripts::SO::ResourceItemSO>("Item", type, ItemPrefab(size));
-}
+// Item kinds with their templates, as the scene assembly registers them.
+struct Kinds {
+    Content::Scripts::Cafe::Items::ItemTemplateLibrary templates;
+    Content::Scripts::SO::ResourceItemSO raw{"Raw fish", Content::Scripts::SO::EResourceType::RawFish, "RawItem"};
+    Content::Scripts::SO::ResourceItemSO cooked{"Cooked fish", Content::Scripts::SO::EResourceType::CookedFish,
+                                                "CookedItem"};
+    explicit Kinds(const Engine::Vector3& size = {0.3f, 0.2f, 0.4f}) {
+        templates.Register("RawItem", ItemPrefab(size));
+        templates.Register("CookedItem", ItemPrefab(size));
+    }
+};
 
 }  // namespace CafeTest

@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/cafe/items/ResourceItemSO.h"
+#include "game/config/ResourceItemSO.h"
 
 #include <memory>
 
@@ -20,8 +20,8 @@ public:
     explicit ResourceItem(Engine::MeshRenderer* mesh, Engine::Animator* animator = nullptr)
         : mesh(mesh), animator(animator) {}
 
-    void Init(std::shared_ptr<const SO::ResourceItemSO> itemConfig) { config = std::move(itemConfig); }
-    const std::shared_ptr<const SO::ResourceItemSO>& Config() const { return config; }
+    void Init(const SO::ResourceItemSO* itemConfig) { config = itemConfig; }
+    const SO::ResourceItemSO* Config() const { return config; }
 
     // Size of the mesh's world-space bounding box; zero without a mesh.
     Engine::Vector3 GetMeshSize() const;
@@ -38,7 +38,7 @@ public:
 private:
     Engine::Ref<Engine::MeshRenderer> mesh;
     Engine::Ref<Engine::Animator> animator;
-    std::shared_ptr<const SO::ResourceItemSO> config;
+    const SO::ResourceItemSO* config = nullptr;
     int amount = 0;
 };
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cafe/items/ResourceItemSO.h"
+#include "game/config/ResourceItemSO.h"
 #include "game/cafe/player/PlayerSkinData.h"
 #include "game/cafe/player/TargetIndicator.h"
 
@@ -35,7 +35,7 @@ public:
 
     // Template data.
     int capacity = 5;
-    std::shared_ptr<const SO::ResourceItemSO> storageItem;
+    const SO::ResourceItemSO* storageItem = nullptr;
     TargetIndicator targetIndicator;
     PlayerSkinData diveSkin;
     PlayerSkinData cafeSkin;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/cafe/items/IHandOverFeedback.h"
+#include "game/cafe/items/ItemTemplateLibrary.h"
 #include "game/cafe/items/ResourceItem.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
@@ -25,9 +26,11 @@ Engine::Transform& FoodStackStorage::Spawnpoint() const {
     return GetTransform();
 }
 
-void FoodStackStorage::Construct(Content::Scripts::Storage::StorageService* service, Items::IHandOverFeedback* fb) {
+void FoodStackStorage::Construct(Content::Scripts::Storage::StorageService* service, Items::IHandOverFeedback* fb,
+                                 const Items::ItemTemplateLibrary* templates) {
     storageService = service;
     feedback = fb;
+    itemTemplates = templates;
 }
 
 void FoodStackStorage::Init(int newCapacity, ConfigPtr newConfig) {
@@ -36,7 +39,7 @@ void FoodStackStorage::Init(int newCapacity, ConfigPtr newConfig) {
         newCapacity = 0;
     }
     capacity = newCapacity;
-    config = std::move(newConfig);
+    config = newConfig;
     OnInit.Invoke();
 }
 
@@ -46,7 +49,7 @@ bool FoodStackStorage::CanAdd(const SO::ResourceItemSO* pendingItemConfig) const
 }
 
 void FoodStackStorage::AddFood(ResourceItem* food) {
-    if (!food || !CanAdd(food->Config().get())) return;
+    if (!food || !CanAdd(food->Config())) return;
     storedFood.emplace_back(food);
     OnAdded.Invoke();
     OnAmountChanged.Invoke();
@@ -90,16 +93,16 @@ void FoodStackStorage::Attach(ResourceItem& food) {
 }
 
 void FoodStackStorage::SpawnAndAdd() {
-    if (!CanAdd(config.get())) return;
-    const Engine::Prefab& itemTemplate = config->ItemTemplate();
-    if (!itemTemplate) {
-        Engine::Log::Error("FoodStackStorage '{}': the kind '{}' has no item template", GetGameObject().Name(),
-                           config->Name());
+    if (!CanAdd(config)) return;
+    const Engine::Prefab* itemTemplate = itemTemplates ? itemTemplates->Find(config->ItemTemplate()) : nullptr;
+    if (!itemTemplate || !*itemTemplate) {
+        Engine::Log::Error("FoodStackStorage '{}': no item template '{}' for the kind '{}'", GetGameObject().Name(),
+                           config->ItemTemplate(), config->Name());
         return;
     }
     Engine::Transform& spawnpoint = Spawnpoint();
     Engine::GameObject* go =
-        GetWorld().Instantiate(itemTemplate, spawnpoint.Position(), Engine::Math::Identity, &spawnpoint);
+        GetWorld().Instantiate(*itemTemplate, spawnpoint.Position(), Engine::Math::Identity, &spawnpoint);
     ResourceItem* item = go ? go->GetComponent<ResourceItem>() : nullptr;
     if (!item) {
         Engine::Log::Error("FoodStackStorage '{}': the template of '{}' has no ResourceItem", GetGameObject().Name(),
@@ -117,7 +120,7 @@ void FoodStackStorage::SpawnAndAdd() {
 }
 
 void FoodStackStorage::MoveToStorage(ResourceItem* food, FoodStackStorage& fromStorage) {
-    if (!food || !CanAdd(food->Config().get())) return;
+    if (!food || !CanAdd(food->Config())) return;
     if (!TakeTopFrom(fromStorage, food)) return;
     Attach(*food);
     Engine::Transform& t = food->GetTransform();

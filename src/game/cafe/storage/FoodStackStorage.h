@@ -4,7 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/cafe/items/ResourceItemSO.h"
+#include "game/config/ResourceItemSO.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +21,7 @@ class StorageService;
 namespace Content::Scripts::Cafe::Items {
 class ResourceItem;
 class IHandOverFeedback;
+class ItemTemplateLibrary;
 }  // namespace Content::Scripts::Cafe::Items
 
 namespace Content::Scripts::Cafe::Storage {
@@ -30,7 +31,8 @@ namespace Content::Scripts::Cafe::Storage {
 class FoodStackStorage : public Engine::Component {
 public:
     using ResourceItem = Items::ResourceItem;
-    using ConfigPtr = std::shared_ptr<const SO::ResourceItemSO>;
+    // Item kinds are configuration assets that outlive every scene.
+    using ConfigPtr = const SO::ResourceItemSO*;
 
     static constexpr float ArrivalTime = 0.25f;
 
@@ -44,7 +46,8 @@ public:
     // The parent of all items and the origin of the layout (this object when none was set).
     Engine::Transform& Spawnpoint() const;
 
-    void Construct(Content::Scripts::Storage::StorageService* storageService, Items::IHandOverFeedback* feedback);
+    void Construct(Content::Scripts::Storage::StorageService* storageService, Items::IHandOverFeedback* feedback,
+                   const Items::ItemTemplateLibrary* itemTemplates);
 
     Engine::Event<> OnFull;
     Engine::Event<> OnAdded;
@@ -75,7 +78,7 @@ public:
     const std::vector<Engine::Ref<ResourceItem>>& StoredFood() const { return storedFood; }
     int Count() const { return static_cast<int>(storedFood.size()); }
     int Capacity() const { return capacity; }
-    const ConfigPtr& Config() const { return config; }
+    ConfigPtr Config() const { return config; }
     bool IsLocked() const { return isLocked; }
     bool HasFood() const { return Count() > 0; }
     bool HasEmptySpace() const { return Count() < capacity; }
@@ -89,10 +92,11 @@ private:
     Engine::Ref<Engine::GameObject> foodSpawnpoint;
     std::vector<Engine::Ref<ResourceItem>> storedFood;
     int capacity = 0;
-    ConfigPtr config;
+    ConfigPtr config = nullptr;
     bool isLocked = false;
     Content::Scripts::Storage::StorageService* storageService = nullptr;
     Items::IHandOverFeedback* feedback = nullptr;
+    const Items::ItemTemplateLibrary* itemTemplates = nullptr;
 };
 
 }  // namespace Content::Scripts::Cafe::Storage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 
 namespace Content::Scripts {
 
@@ -10,7 +10,7 @@ class SceneService;
 }  // namespace Services
 
 // The boot scene's component: sets the frame rate and moves on to the cafe.
-class BootLoader : public Engine::Component {
+class BootLoader : public Engine::Injectable<BootLoader> {
 public:
     static constexpr int TargetFrameRate = 60;
 

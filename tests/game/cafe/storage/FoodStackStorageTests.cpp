@@ -61,8 +61,9 @@ struct StackFixture : ::testing::Test {
     TestWorld tw;
     CafeTest::RecordingFeedback feedback;
     Content::Scripts::Storage::StorageService* storage = nullptr;
-    std::shared_ptr<const Content::Scripts::SO::ResourceItemSO> cooked = CafeTest::Kind(EResourceType::CookedFish);
-    std::shared_ptr<const Content::Scripts::SO::ResourceItemSO> raw = CafeTest::Kind(EResourceType::RawFish);
+    CafeTest::Kinds kinds;
+    const Content::Scripts::SO::ResourceItemSO* cooked = &kinds.cooked;
+    const Content::Scripts::SO::ResourceItemSO* raw = &kinds.raw;
     FoodStackStorage* a = nullptr;
     FoodStackStorage* b = nullptr;
 
@@ -73,12 +74,12 @@ struct StackFixture : ::testing::Test {
     }
 
     FoodStackStorage* MakeStack(const char* name, const Vector3& at, int capacity,
-                                std::shared_ptr<const Content::Scripts::SO::ResourceItemSO> kind) {
+                                const Content::Scripts::SO::ResourceItemSO* kind) {
         auto* go = tw.Create(name);
         go->GetTransform().SetPosition(at);
         auto* s = go->AddComponent<FoodStackStorage>();
-        s->Construct(storage, &feedback);
-        s->Init(capacity, std::move(kind));
+        s->Construct(storage, &feedback, &kinds.templates);
+        s->Init(capacity, kind);
         return s;
     }
 };
@@ -208,7 +209,7 @@ TEST_F(StackFixture, UninitialisedStackHasNoRoom) {
     auto* s = tw.Create("Fresh")->AddComponent<FoodStackStorage>();
     EXPECT_EQ(s->Capacity(), 0);
     EXPECT_FALSE(s->HasEmptySpace());
-    EXPECT_FALSE(s->CanAdd(cooked.get()));
+    EXPECT_FALSE(s->CanAdd(cooked));
     s->SpawnAndAdd();
     EXPECT_EQ(s->Count(), 0);
     EXPECT_EQ(s->RemovePreviousFood(), nullptr);  // refused with a warning, nothing raised

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/di/Container.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/boot/BootLoader.h"
 #include "game/frame/boot/LevelSelectorService.h"
@@ -40,6 +41,23 @@ TEST_F(BootTest, BootSetsSixtyFramesAndLoadsTheCafeNamedInGameData) {
     EXPECT_EQ(tw.World().ActiveSceneName(), "ReefCafe");
     EXPECT_EQ(tw.World().Find("BootRoot"), nullptr);
     EXPECT_NE(tw.World().Find("CafeRoot"), nullptr);
+}
+
+TEST_F(BootTest, ContainerWiresBootLoaderWithTheApplicationServices) {
+    Engine::Time::SetTargetFrameRate(25);
+    Engine::Container application;
+    application.BindComponent<SceneService>(*tw.World().Find("ProjectContext"));
+    application.BindComponent<AssetProviderService>(*tw.World().Find("ProjectContext"));
+    application.Start();
+    Engine::Container boot(&application);
+    boot.Start();
+    BootLoader* loader = tw.World().Find("BootRoot")->AddComponent<BootLoader>();
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 25);
+    boot.InjectGameObject(loader->GetGameObject());
+    EXPECT_TRUE(loader->IsInjected());
+    EXPECT_EQ(Engine::Time::TargetFrameRate(), 60);
+    tw.Step();
+    EXPECT_EQ(tw.World().ActiveSceneName(), "ReefCafe");
 }
 
 TEST_F(BootTest, SwitchingKeepsApplicationServicesAndRaisesLoadingFirst) {

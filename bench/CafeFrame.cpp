@@ -1,0 +1,78 @@
+// One cafe frame: the player walking with a held stick, 10 stacks of 10 items and 20 running
+// cycle timers, stepped at 1/60 s.
+
+#include "engine/camera/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/cafe/camera/CameraService.h"
+#include "game/cafe/input/InputService.h"
+#include "game/cafe/items/ItemTemplateLibrary.h"
+#include "game/cafe/items/ResourceItem.h"
+#include "game/cafe/player/PlayerCaffe.h"
+#include "game/cafe/progress/ProgressHandler.h"
+#include "game/cafe/scene/CafeContext.h"
+#include "game/cafe/scene/CafePrefabs.h"
+#include "game/cafe/storage/FoodStackStorage.h"
+#include "game/config/ResourceItemSO.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace Content::Scripts;
+
+class CirclingInput final : public Services::InputService {
+public:
+    Engine::Vector2 Axis() const override { return axis; }
+    Engine::Vector2 axis{0.0f, 0.8f};
+};
+
+void BM_CafeFrame(benchmark::State& state) {
+    Engine::World world;
+    world.GetSystem<Engine::PhysicsSystem>();
+    Cafe::Items::ItemTemplateLibrary templates;
+    templates.Register("CookedFishItem", Cafe::CafePrefabs::FishItemPrefab({0.9f, 0.55f, 0.3f, 1.0f}));
+    SO::ResourceItemSO cooked("Grilled fish", SO::EResourceType::CookedFish, "CookedFishItem");
+    CirclingInput input;
+    auto* camObject = world.CreateGameObject("Camera");
+    camObject->GetTransform().SetEulerAngles({50.0f, 0.0f, 0.0f});
+    auto* camera = camObject->AddComponent<Engine::Camera>();
+    auto* cameras = world.CreateGameObject("Cams")->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, camera);
+    Cafe::CafeContext context{nullptr, &input, cameras, nullptr, &templates};
+
+    auto* playerObject = world.Instantiate(Cafe::CafePrefabs::PlayerPrefab({}, &cooked), Engine::Vector3{0.0f},
+                                           Engine::Math::Identity, nullptr, context.Injector());
+    playerObject->GetComponent<Player::Caffe::PlayerCaffe>()->Init();
+    for (int s = 0; s < 10; ++s) {
+        auto* go = world.CreateGameObject("Stack");
+        go->GetTransform().SetPosition({3.0f * s, 1.0f, 8.0f});
+        auto* stack = go->AddComponent<Cafe::Storage::FoodStackStorage>();
+        context.Inject(*go);
+        stack->Init(10, &cooked);
+        for (int i = 0; i < 10; ++i) stack->SpawnAndAdd();
+    }
+    for (int t = 0; t < 20; ++t) {
+        auto* timer = world.CreateGameObject("Timer")->AddComponent<Cafe::Progress::ProgressHandler>();
+        timer->Init(0.5f + 0.1f * t);
+        timer->StartProgress();
+    }
+    for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);  // arrivals settled, everything started
+
+    int frame = 0;
+    for (auto _ : state) {
+        // Turn the stick slowly so the character keeps walking and turning.
+        const float a = 0.01f * static_cast<float>(frame++);
+        input.axis = {0.8f * std::sin(a), 0.8f * std::cos(a)};
+        world.Step(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_CafeFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "engine/render/ParticleRenderer.h"
+
+#include "engine/core/World.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/UiParticleEmitter.h"
+#include "engine/render/Canvas2D.h"
+
+namespace Engine {
+
+ParticleRenderer::ParticleRenderer(World& w, Renderer& r) : world(w), renderer(r) {
+    points.reserve(1024);
+    worldToken = renderer.OnDrawWorld.Add([this](Renderer& target, const Camera&) {
+        CollectPoints(world, points);
+        if (!points.empty()) target.DrawPoints(points);
+    });
+    overlayToken = renderer.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { DrawUiParticles(world, canvas); });
+}
+
+ParticleRenderer::~ParticleRenderer() {
+    renderer.OnDrawWorld.Remove(worldToken);
+    renderer.OnDrawOverlay.Remove(overlayToken);
+}
+
+void ParticleRenderer::CollectPoints(const World& world, std::vector<PointSprite>& out) {
+    out.clear();
+    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
+        if (!system->IsActiveAndEnabled()) continue;
+        for (const Particle& p : system->Particles()) {
+            if (!(p.size > 0.0f) || p.color.a <= 0.0f) continue;
+            out.push_back({system->WorldPosition(p), p.size, p.color});
+        }
+    }
+}
+
+void ParticleRenderer::DrawUiParticles(const World& world, Canvas2D& canvas) {
+    for (const UiParticleEmitter* emitter : world.FindObjectsOfType<UiParticleEmitter>()) {
+        if (!emitter->IsActiveAndEnabled()) continue;
+        for (const UiParticle& p : emitter->Particles()) {
+            if (p.arrived || !(p.size > 0.0f)) continue;
+            canvas.DrawCircle(p.position, p.size * 0.5f, p.color);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,168 @@
+#include "engine/render/UiRenderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Joystick.h"
+#include "engine/render/Font.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+Rect Bounds(const std::array<Vector2, 4>& p) {
+    float x0 = std::min({p[0].x, p[1].x, p[2].x, p[3].x}), x1 = std::max({p[0].x, p[1].x, p[2].x, p[3].x});
+    float y0 = std::min({p[0].y, p[1].y, p[2].y, p[3].y}), y1 = std::max({p[0].y, p[1].y, p[2].y, p[3].y});
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+ImageFill ToFill(const UiPaintList::Item& item) {
+    ImageFill f;
+    f.method = static_cast<ImageFill::Method>(item.fillMethod);  // same order: None, Horizontal, Vertical, Radial360
+    f.amount = item.fillAmount;
+    f.origin = item.fillOrigin;
+    f.clockwise = item.fillClockwise;
+    return f;
+}
+
+}  // namespace
+
+// Its own copy of the game font rather than the shared one: its glyph atlases then go with this
+// renderer, while the GL context and the texture release list still exist (the shared font is
+// a function-local static that can outlive the release list at exit).
+UiRenderer::UiRenderer(World& w)
+    : world(w), font(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")), circle(Texture::Circle(128)), ring(Texture::Ring(128, 0.12f)) {
+    spans.reserve(16);
+    if (font) UiPaintList::SetTextMeasurer(world, this);
+}
+
+UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
+    renderer = &r;
+    overlayToken = r.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { Draw(canvas); });
+}
+
+UiRenderer::~UiRenderer() {
+    if (renderer) renderer->OnDrawOverlay.Remove(overlayToken);
+    if (UiPaintList::UsesTextMeasurer(world, this)) UiPaintList::SetTextMeasurer(world, nullptr);
+}
+
+float UiRenderer::MeasureWidth(std::string_view line, float fontSize) const {
+    if (!font || !(fontSize > 0.0f)) return 0.0f;
+    return font->Measure(line, fontSize).x;
+}
+
+float UiRenderer::LineHeight(float fontSize) const {
+    if (!font || !(fontSize > 0.0f)) return fontSize;
+    return font->LineHeight(fontSize);
+}
+
+void UiRenderer::WarnUnknown(std::string_view sprite) {
+    if (std::find(warnedSprites.begin(), warnedSprites.end(), sprite) != warnedSprites.end()) return;
+    warnedSprites.emplace_back(sprite);
+    Log::Warning("UI sprite '{}' is not one the renderer makes (Circle, Ring, RoundedPanel): drawn as a plain quad", sprite);
+}
+
+void UiRenderer::Draw(Canvas2D& canvas) {
+    paint.Gather(world);
+    DrawList(paint, Camera::Main(), canvas);
+    DrawJoysticks(canvas);
+}
+
+void UiRenderer::DrawQuad(Canvas2D& canvas, const UiPaintList::Item& item, const Rect& r, float pixelsPerUnit) {
+    if (r.width <= 0.0f || r.height <= 0.0f || item.color.a <= 0.0f) return;
+    ImageFill fill = ToFill(item);
+    switch (item.sprite) {
+        case UiPaintList::Sprite::Circle:
+            canvas.DrawImage(r, circle, item.color, fill);
+            break;
+        case UiPaintList::Sprite::Ring:
+            canvas.DrawImage(r, ring, item.color, fill);
+            break;
+        case UiPaintList::Sprite::RoundedPanel:
+            // A partly filled panel (a bar) keeps the fill and loses the corners.
+            if (fill.method == ImageFill::Method::None)
+                canvas.DrawRoundedRect(r, std::min(std::min(r.width, r.height) * 0.5f, 18.0f * pixelsPerUnit), item.color);
+            else
+                canvas.DrawImage(r, nullptr, item.color, fill);
+            break;
+        case UiPaintList::Sprite::Unknown:
+            WarnUnknown(item.spriteName);
+            canvas.DrawImage(r, nullptr, item.color, fill);
+            break;
+        case UiPaintList::Sprite::Plain:
+            canvas.DrawImage(r, nullptr, item.color, fill);
+            break;
+    }
+}
+
+void UiRenderer::DrawText(Canvas2D& canvas, const UiPaintList& list, const UiPaintList::Item& item, const Rect& r,
+                          float size) {
+    if (!font || size < 1.0f) return;
+    spans.clear();
+    for (uint32_t i = item.runStart; i < item.runStart + item.runCount && i < list.runs.size(); ++i) {
+        const UiPaintList::Run& run = list.runs[i];
+        if (run.start >= item.textValue.size()) continue;
+        spans.push_back({item.textValue.substr(run.start, run.length), run.color});
+    }
+    if (spans.empty()) spans.push_back({item.textValue, item.color});
+    // The block is already placed by the layout: keep the column, start at the block's top.
+    int col = item.alignment % 3;
+    canvas.DrawTextSpans(font.get(), spans, r, size, static_cast<TextAlign>(col));
+}
+
+void UiRenderer::DrawList(const UiPaintList& list, const Camera* camera, Canvas2D& canvas) {
+    for (const UiPaintList::CanvasRange& range : list.canvases) {
+        if (range.worldSpace && !camera) continue;
+        for (uint32_t index = range.first; index < range.first + range.count; ++index) {
+            const UiPaintList::Item& item = list.items[index];
+            std::array<Vector2, 4> screen = item.corners;
+            float pixelsPerUnit = range.worldSpace ? 1.0f : range.scaleFactor;
+            Vector2 textOrigin = item.textOrigin;
+            float textScale = 1.0f;  // screen-space items are in pixels already
+            if (range.worldSpace) {
+                bool behind = false;
+                for (size_t i = 0; i < 4; ++i) {
+                    Vector4 w = range.worldMatrix * Vector4(item.corners[i], 0.0f, 1.0f);
+                    Vector3 s = camera->WorldToScreenPoint(Vector3(w));
+                    behind |= !(s.z > camera->nearClipPlane);
+                    screen[i] = {s.x, s.y};
+                }
+                if (behind) continue;  // behind the camera (or cut by the near plane): not drawn at all
+                float unitHeight = Math::Magnitude(item.corners[3] - item.corners[0]);
+                float pixelHeight = Math::Magnitude(screen[3] - screen[0]);
+                pixelsPerUnit = textScale = unitHeight > 0.0f ? pixelHeight / unitHeight : 0.0f;
+                if (item.text) {
+                    Vector4 w = range.worldMatrix * Vector4(item.textOrigin, 0.0f, 1.0f);
+                    Vector3 s = camera->WorldToScreenPoint(Vector3(w));
+                    textOrigin = {s.x, s.y};
+                }
+            }
+            if (!item.text) {
+                DrawQuad(canvas, item, Bounds(screen), pixelsPerUnit);
+            } else {
+                float width = item.textWidth * textScale, height = item.textHeight * textScale;
+                DrawText(canvas, list, item, {textOrigin.x, textOrigin.y - height, width, height}, item.fontSize * textScale);
+            }
+        }
+    }
+}
+
+void UiRenderer::DrawJoysticks(Canvas2D& canvas) {
+    for (Joystick* stick : world.FindObjectsOfType<Joystick>()) {
+        if (!stick->IsShown() || !stick->IsActiveAndEnabled()) continue;
+        float r = stick->RadiusPixels();
+        Vector2 base = stick->BasePosition();
+        // Semi-transparent so the scene under the thumb stays readable.
+        canvas.DrawCircle(base, r, {1.0f, 1.0f, 1.0f, 0.18f});
+        canvas.DrawRing(base, r, {1.0f, 1.0f, 1.0f, 0.5f});
+        canvas.DrawCircle(stick->HandlePosition(), r * 0.45f, {1.0f, 1.0f, 1.0f, 0.7f});
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Canvas2D.h"
+#include "engine/render/UiPaintList.h"
+#include "engine/ui/TextMeasurer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Camera;
+class Font;
+class Renderer;
+class Texture;
+class World;
+
+// Draws the world's UI tree on the renderer's 2D layer: the UI system's draw lists (screen-space
+// canvases in sort order; world-space ones projected through the main camera, corner by corner,
+// skipped when behind it) and the on-screen joysticks (base ring and handle disc). It is also the
+// UI's text measurer, backed by the font it draws with, so layout and picture agree.
+// Hooks itself onto the renderer and unhooks (and restores the UI's estimate) when destroyed.
+//
+// Sprite names: "Circle", "Ring", "RoundedPanel" (any case) are the renderer's generated
+// textures; other names draw a plain quad of the colour, with one warning per name.
+// World-space quads are drawn as the screen rectangle around their projected corners.
+class UiRenderer final : public TextMeasurer {
+public:
+    UiRenderer(World& world, Renderer& renderer);
+    // Without a renderer (tests, tools): call Draw yourself.
+    explicit UiRenderer(World& world);
+    ~UiRenderer() override;
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // The UI tree and joysticks of the world onto `canvas`, with the main camera.
+    void Draw(Canvas2D& canvas);
+    void DrawList(const UiPaintList& list, const Camera* camera, Canvas2D& canvas);
+    void DrawJoysticks(Canvas2D& canvas);
+
+    float MeasureWidth(std::string_view line, float fontSize) const override;
+    float LineHeight(float fontSize) const override;
+    Font* GetFont() const { return font.get(); }
+
+private:
+    void DrawQuad(Canvas2D& canvas, const UiPaintList::Item& item, const Rect& r, float pixelsPerUnit);
+    void DrawText(Canvas2D& canvas, const UiPaintList& list, const UiPaintList::Item& item, const Rect& r, float size);
+    void WarnUnknown(std::string_view sprite);
+
+    World& world;
+    Renderer* renderer = nullptr;
+    uint64_t overlayToken = 0;
+    std::shared_ptr<Font> font;
+    std::shared_ptr<Texture> circle, ring;
+    UiPaintList paint;
+    std::vector<TextSpan> spans;
+    std::vector<std::string> warnedSprites;
+};
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#include "game/cafe/items/FoodReceiverAnimations.h"
+
+#include "game/cafe/input/IInputService.h"
+#include "game/cafe/items/InputTrigger.h"
+#include "game/cafe/progress/ProgressHandler.h"
+
+namespace Content::Scripts::Cafe::Items {
+
+FoodReceiverAnimations::FoodReceiverAnimations(Engine::Animator* a, InputTrigger* trigger,
+                                               Progress::ProgressHandler* handler)
+    : animator(a), inputTrigger(trigger), progressHandler(handler) {}
+
+void FoodReceiverAnimations::Awake() {
+    if (auto* handler = progressHandler.Get()) {
+        handler->Init(CheckInterval);
+        handler->StartProgress();
+        doneToken = handler->OnProcessingDone.Add([this] { TryOpen(); });
+    }
+    if (auto* trigger = inputTrigger.Get()) {
+        enterToken = trigger->OnInputTriggerEnter.Add([this] { OnEnter(); });
+        exitToken = trigger->OnInputTriggerExit.Add([this] { OnExit(); });
+    }
+}
+
+void FoodReceiverAnimations::OnDestroy() {
+    if (auto* handler = progressHandler.Get()) handler->OnProcessingDone.Remove(doneToken);
+    if (auto* trigger = inputTrigger.Get()) {
+        trigger->OnInputTriggerEnter.Remove(enterToken);
+        trigger->OnInputTriggerExit.Remove(exitToken);
+    }
+}
+
+void FoodReceiverAnimations::OnEnter() {
+    canBeOpened = true;
+    Open();
+}
+
+void FoodReceiverAnimations::OnExit() {
+    canBeOpened = false;
+    isOpened = false;
+    if (auto* a = animator.Get()) a->SetBool(OpenedHash, false);
+}
+
+void FoodReceiverAnimations::TryOpen() {
+    if (canBeOpened && !isOpened) Open();
+}
+
+void FoodReceiverAnimations::Open() {
+    if (inputService && Engine::Math::SqrMagnitude(inputService->Axis()) > 0.0001f) return;
+    isOpened = true;
+    if (auto* a = animator.Get()) a->SetBool(OpenedHash, true);
+}
+
+}  // namespace Content::Scripts::Cafe::Items

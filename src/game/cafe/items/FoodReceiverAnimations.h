@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace Content::Scripts::Services {
+class IInputService;
+}
+
+namespace Content::Scripts::Cafe::Progress {
+class ProgressHandler;
+}
+
+namespace Content::Scripts::Cafe::Items {
+
+class InputTrigger;
+
+// Opens a receiver (its "Opened" animation) once the player stands still in its zone, and closes it
+// as soon as the player leaves.
+class FoodReceiverAnimations : public Engine::Component {
+public:
+    static constexpr int OpenedHash = Engine::Animator::StringToHash("Opened");
+    static constexpr float CheckInterval = 0.2f;
+
+    FoodReceiverAnimations(Engine::Animator* animator, InputTrigger* inputTrigger,
+                           Progress::ProgressHandler* progressHandler);
+
+    void Construct(Services::IInputService& inputService) { this->inputService = &inputService; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsOpened() const { return isOpened; }
+
+private:
+    void OnEnter();
+    void OnExit();
+    void TryOpen();
+    void Open();
+
+    Engine::Ref<Engine::Animator> animator;
+    Engine::Ref<InputTrigger> inputTrigger;
+    Engine::Ref<Progress::ProgressHandler> progressHandler;
+    Services::IInputService* inputService = nullptr;
+    uint64_t enterToken = 0, exitToken = 0, doneToken = 0;
+    bool canBeOpened = false;
+    bool isOpened = false;
+};
+
+}  // namespace Content::Scripts::Cafe::Items

@@ -1,0 +1,26 @@
+#include "game/cafe/scene/CafeContext.h"
+
+#include "engine/core/GameObject.h"
+#include "game/cafe/items/FoodInventory.h"
+#include "game/cafe/items/FoodReceiver.h"
+#include "game/cafe/items/FoodReceiverAnimations.h"
+#include "game/cafe/player/CharacterMovement.h"
+#include "game/cafe/storage/FoodStackStorage.h"
+
+namespace Content::Scripts::Cafe {
+
+void CafeContext::Inject(Engine::GameObject& root) const {
+    for (auto* s : root.GetComponentsInChildren<Storage::FoodStackStorage>(true))
+        s->Construct(storageService, feedback, itemTemplates);
+    if (inputService) {
+        for (auto* r : root.GetComponentsInChildren<Items::FoodReceiver>(true)) r->Construct(*inputService);
+        for (auto* a : root.GetComponentsInChildren<Items::FoodReceiverAnimations>(true)) a->Construct(*inputService);
+        if (cameraService)
+            for (auto* m : root.GetComponentsInChildren<Player::Caffe::CharacterMovement>(true))
+                m->Construct(*inputService, *cameraService);
+    }
+    if (storageService)
+        for (auto* i : root.GetComponentsInChildren<Items::FoodInventory>(true)) i->Construct(*storageService, feedback);
+}
+
+}  // namespace Content::Scripts::Cafe

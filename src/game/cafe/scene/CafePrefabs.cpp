@@ -1,0 +1,217 @@
+#include "game/cafe/scene/CafePrefabs.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Models.h"
+#include "game/cafe/items/FoodDispenser.h"
+#include "game/cafe/items/FoodInventory.h"
+#include "game/cafe/items/FoodReceiver.h"
+#include "game/cafe/items/InputTrigger.h"
+#include "game/cafe/items/ResourceItem.h"
+#include "game/cafe/player/CharacterAnimations.h"
+#include "game/cafe/player/CharacterEffects.h"
+#include "game/cafe/player/CharacterMovement.h"
+#include "game/cafe/player/PlayerCaffe.h"
+#include "game/cafe/player/TrailEffect.h"
+#include "game/cafe/scene/CafeContext.h"
+#include "game/cafe/scene/CafeLayers.h"
+#include "game/cafe/storage/FoodStackStorage.h"
+#include "game/config/ResourceItemSO.h"
+
+namespace Content::Scripts::Cafe::CafePrefabs {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector3;
+namespace Models = Engine::Models;
+
+std::shared_ptr<const Engine::AnimatorController> PlayerAnimatorController() {
+    static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<Engine::AnimatorController>();
+        c->name = "CafePlayer";
+        using T = Engine::AnimatorParameterType;
+        c->parameters = {{"Velocity", T::Float}, {"Holding", T::Bool},     {"Dive", T::Trigger},
+                         {"Cooking", T::Bool},   {"IdleCooking", T::Bool}, {"ChangeSkin", T::Trigger}};
+        using M = Engine::AnimatorConditionMode;
+        Engine::AnimatorLayer base;
+        base.name = "Base";
+        base.defaultState = "Idle";
+        Engine::AnimatorState idle{"Idle", 1.0f, 1.0f, "", true, {}, {{"Walk", {{"Velocity", M::Greater, 0.01f}}}}};
+        Engine::AnimatorState walk{"Walk", 0.8f, 1.0f, "", true, {}, {{"Idle", {{"Velocity", M::Less, 0.01f}}}}};
+        Engine::AnimatorState dive{"Dive", 1.2f, 1.0f, "", false, {}, {}};
+        Engine::AnimatorTransition back{"Idle", {}, true, 1.0f, false};
+        Engine::AnimatorState change{"ChangeSkin", 1.0f, 1.0f, "", false, {{0.5f, "SwitchSkin"}}, {back}};
+        base.states = {idle, walk, dive, change};
+        base.anyStateTransitions = {{"Dive", {{"Dive", M::If, 0.0f}}, false, 1.0f, false},
+                                    {"ChangeSkin", {{"ChangeSkin", M::If, 0.0f}}, false, 1.0f, false}};
+        c->layers = {base};
+        return c;
+    }();
+    return controller;
+}
+
+Engine::Prefab FishItemPrefab(const Color& color) {
+    Engine::Prefab p;
+    p.name = "FishItem";
+    p.build = [color](GameObject& root) {
+        auto* plate = Models::AddPart(root, "Plate", Engine::MeshBuilder::Box({0.4f, 0.05f, 0.4f}),
+                                      {0.96f, 0.96f, 0.92f, 1.0f}, {0.0f, 0.025f, 0.0f});
+        GameObject& fish = *root.GetWorld().CreateGameObject("Fish", &root.GetTransform());
+        fish.GetTransform().SetLocalPosition({0.0f, 0.06f, 0.0f});
+        fish.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+        Models::Fish(fish, color, 0.34f);
+        root.AddComponent<Items::ResourceItem>(plate);
+    };
+    return p;
+}
+
+namespace {
+
+GameObject* Child(GameObject& parent, const char* name, const Vector3& localPosition) {
+    GameObject* go = parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
+    go->GetTransform().SetLocalPosition(localPosition);
+    return go;
+}
+
+}  // namespace
+
+Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceItemSO* carriedKind) {
+    Engine::Prefab p;
+    p.name = "PlayerCaffe";
+    p.build = [tuning, carriedKind](GameObject& root) {
+        root.SetLayer(CafeLayers::Player);
+        auto* controller = root.AddComponent<Engine::CharacterController>();
+        controller->SetRadius(0.35f);
+        controller->SetHeight(1.7f);
+        controller->SetCenter({0.0f, 0.85f, 0.0f});
+        controller->SetCollisionMask(Engine::LayerMask::Of({CafeLayers::Default, CafeLayers::Obstacles}));
+
+        GameObject* model = Child(root, "Model", Vector3{0.0f});
+        GameObject* cafeSkin = Child(*model, "CafeSkin", Vector3{0.0f});
+        Engine::Models::PersonLook cafeLook;
+        cafeLook.shirt = {0.98f, 0.97f, 0.93f, 1.0f};
+        cafeLook.trousers = {0.2f, 0.35f, 0.55f, 1.0f};
+        cafeLook.apron = true;
+        Models::Person(*cafeSkin, cafeLook);
+        GameObject* diveSkin = Child(*model, "DiveSkin", Vector3{0.0f});
+        Engine::Models::PersonLook diveLook;
+        diveLook.shirt = {0.1f, 0.15f, 0.25f, 1.0f};
+        diveLook.trousers = {0.1f, 0.15f, 0.25f, 1.0f};
+        Models::Person(*diveSkin, diveLook);
+        Models::AddPart(*diveSkin, "Mask", Engine::MeshBuilder::Box({0.26f, 0.1f, 0.06f}), {0.3f, 0.8f, 0.95f, 1.0f},
+                        {0.0f, 1.58f, 0.13f});
+        Models::AddPart(*diveSkin, "Tank", Engine::MeshBuilder::Box({0.22f, 0.45f, 0.16f}), {0.95f, 0.75f, 0.1f, 1.0f},
+                        {0.0f, 1.15f, -0.2f});
+        diveSkin->SetActive(false);
+
+        GameObject* hands = Child(*model, "Hands", {0.0f, 1.0f, 0.42f});
+        GameObject* knife = Child(*model, "Knife", {0.3f, 0.95f, 0.3f});
+        Models::AddPart(*knife, "Blade", Engine::MeshBuilder::Box({0.03f, 0.02f, 0.25f}), {0.85f, 0.87f, 0.9f, 1.0f},
+                        Vector3{0.0f});
+        knife->SetActive(false);
+        GameObject* trailObject = Child(root, "Trail", {0.0f, 0.05f, -0.35f});
+        for (int i = 0; i < 3; ++i)
+            Models::AddPart(*trailObject, "Puff", Engine::MeshBuilder::Box(Vector3{0.12f - 0.03f * i}),
+                            {0.95f, 0.92f, 0.85f, 1.0f}, {0.0f, 0.0f, -0.18f * i});
+        trailObject->SetActive(false);
+        GameObject* indicator = Child(root, "Indicator", {0.0f, 0.05f, 0.0f});
+        GameObject* arrow = Child(*indicator, "Arrow", Vector3{0.0f});
+        Models::AddPart(*arrow, "Shaft", Engine::MeshBuilder::Box({0.12f, 0.03f, 0.5f}), {1.0f, 0.85f, 0.2f, 1.0f},
+                        {0.0f, 0.0f, 0.9f});
+        Models::AddPart(*arrow, "Head", Engine::MeshBuilder::Box({0.3f, 0.03f, 0.2f}), {1.0f, 0.85f, 0.2f, 1.0f},
+                        {0.0f, 0.0f, 1.2f}, {0.0f, 45.0f, 0.0f});
+
+        auto* animator = root.AddComponent<Engine::Animator>(PlayerAnimatorController());
+        auto* storage = root.AddComponent<Storage::FoodStackStorage>();
+        storage->useHaptic = true;
+        storage->SetSpawnpoint(&hands->GetTransform());
+        auto* movement = root.AddComponent<Player::Caffe::CharacterMovement>(controller, &model->GetTransform(),
+                                                                            tuning.speed, tuning.rotationSpeed);
+        auto* animations = root.AddComponent<Player::Caffe::CharacterAnimations>(animator, knife);
+        auto* trail = root.AddComponent<Player::Caffe::TrailEffect>(trailObject);
+        auto* effects = root.AddComponent<Player::Caffe::CharacterEffects>(trail);
+        auto* player = root.AddComponent<Player::Caffe::PlayerCaffe>(
+            Player::Caffe::PlayerCaffe::Parts{storage, movement, animations, effects});
+        player->capacity = tuning.capacity;
+        player->storageItem = carriedKind;
+        player->targetIndicator.carrier = root.Self();
+        player->targetIndicator.indicatorHolder = indicator->Self();
+        player->targetIndicator.arrow = arrow->Self();
+        player->cafeSkin.skinMeshes = {cafeSkin->Self()};
+        player->diveSkin.skinMeshes = {diveSkin->Self()};
+        root.AddComponent<Items::FoodInventory>(storage, true, Engine::LayerMask::Of(CafeLayers::Receivers));
+    };
+    return p;
+}
+
+Engine::GameObject* BuildDispenserCounter(Engine::World& world, const CafeContext& context, const Vector3& at,
+                                          float yawDegrees, const SO::ResourceItemSO* kind, int capacity, int count) {
+    GameObject* root = world.CreateGameObject("DispenserCounter");
+    root->GetTransform().SetPositionAndRotation(at, Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
+    GameObject* body = Child(*root, "Counter", Vector3{0.0f});
+    body->SetLayer(CafeLayers::Obstacles);
+    Models::KitchenCounter(*body);
+    auto* solid = body->AddComponent<Engine::BoxCollider>();
+    solid->SetSize({2.0f, 1.0f, 0.8f});
+    solid->SetCenter({0.0f, 0.5f, 0.0f});
+
+    GameObject* stackObject = Child(*root, "Stack", {-0.3f, 1.0f, 0.0f});
+    auto* stack = stackObject->AddComponent<Storage::FoodStackStorage>();
+    stack->splitStack = true;
+    stack->width = 2;
+    stack->length = 1;
+
+    // The zone in front of the counter where the player stands to pick up.
+    GameObject* zone = Child(*root, "PickUpZone", {0.0f, 0.5f, 1.1f});
+    zone->GetTransform().SetLocalScale({1.8f, 1.0f, 1.0f});
+    auto* box = zone->AddComponent<Engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetTriggerMask(Engine::LayerMask::Of(CafeLayers::Player));
+    zone->AddComponent<Items::InputTrigger>(box, Engine::LayerMask::Of(CafeLayers::Player), true);
+    zone->AddComponent<Items::FoodDispenser>(stack);
+    Models::AddPart(*zone, "Mat", Engine::MeshBuilder::Box({1.0f, 0.02f, 1.0f}), {0.35f, 0.75f, 0.55f, 1.0f},
+                    {0.0f, -0.49f, 0.0f});
+
+    context.Inject(*root);
+    stack->Init(capacity, kind);
+    for (int i = 0; i < count; ++i) stack->SpawnAndAdd();
+    return root;
+}
+
+Engine::GameObject* BuildSinkReceiver(Engine::World& world, const CafeContext& context, const Vector3& at,
+                                      float yawDegrees) {
+    GameObject* root = world.CreateGameObject("SinkReceiver");
+    root->GetTransform().SetPositionAndRotation(at, Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
+    GameObject* basin = Child(*root, "Basin", Vector3{0.0f});
+    basin->SetLayer(CafeLayers::Obstacles);
+    Models::AddPart(*basin, "Cabinet", Engine::MeshBuilder::Box({1.2f, 0.9f, 0.7f}), {0.55f, 0.7f, 0.8f, 1.0f},
+                    {0.0f, 0.45f, 0.0f});
+    Models::AddPart(*basin, "Bowl", Engine::MeshBuilder::Box({0.8f, 0.12f, 0.5f}), {0.85f, 0.9f, 0.95f, 1.0f},
+                    {0.0f, 0.96f, 0.0f});
+    auto* solid = basin->AddComponent<Engine::BoxCollider>();
+    solid->SetSize({1.2f, 1.0f, 0.7f});
+    solid->SetCenter({0.0f, 0.5f, 0.0f});
+
+    GameObject* spot = Child(*root, "DropSpot", {0.0f, 0.25f, 0.75f});
+    spot->SetLayer(CafeLayers::Receivers);
+    auto* box = spot->AddComponent<Engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetTriggerMask(Engine::LayerMask::None);
+    box->SetSize({1.2f, 0.5f, 0.8f});
+    GameObject* drain = Child(*root, "Drain", {0.0f, 1.0f, 0.0f});
+    auto* sinkStack = spot->AddComponent<Storage::FoodStackStorage>();
+    sinkStack->SetSpawnpoint(&drain->GetTransform());
+    spot->AddComponent<Items::FoodReceiver>(sinkStack, true, false);
+    Models::AddPart(*spot, "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 0.8f}), {0.9f, 0.45f, 0.35f, 1.0f},
+                    {0.0f, -0.24f, 0.0f});
+    context.Inject(*root);
+    return root;
+}
+
+}  // namespace Content::Scripts::Cafe::CafePrefabs

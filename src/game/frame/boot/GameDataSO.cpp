@@ -1,0 +1,38 @@
+#include "game/frame/boot/GameDataSO.h"
+
+#include "game/config/ConfigReader.h"
+#include "game/frame/boot/TemplateLibrary.h"
+
+namespace Content::Scripts::SO {
+namespace {
+
+void ReadTemplate(Config::ConfigReader& reader, std::string_view key, Engine::Prefab& out) {
+    out = Engine::Prefab{};
+    if (!reader.Has(key)) return;
+    std::string name;
+    reader.Read(key, name);
+    if (name.empty()) reader.Fail(key, "expected the name of a template, found an empty name");
+    const Engine::Prefab* found = TemplateLibrary::Find(name);
+    if (!found) reader.Fail(key, "unknown template \"" + name + "\"");
+    out = *found;
+}
+
+}  // namespace
+
+void AssetLibrary::Read(Config::ConfigReader& reader) {
+    ReadTemplate(reader, "PlayerSeaTemplate", PlayerSeaTemplate);
+    ReadTemplate(reader, "PlayerCaffeTemplate", PlayerCaffeTemplate);
+    ReadTemplate(reader, "VisitorTemplate", VisitorTemplate);
+}
+
+void GameDataSO::Read(Config::ConfigReader& reader) {
+    if (reader.Has("AssetLibrary")) reader.Read("AssetLibrary", assetLibrary);
+    reader.Read("CaffeSceneName", caffeSceneName);
+    reader.Read("SeaSceneName", seaSceneName);
+    if (caffeSceneName.empty()) reader.Fail("CaffeSceneName", "expected a scene name, found an empty name");
+    if (seaSceneName.empty()) reader.Fail("SeaSceneName", "expected a scene name, found an empty name");
+    if (seaSceneName == caffeSceneName)
+        reader.Fail("SeaSceneName", "expected a scene other than the cafe scene \"" + caffeSceneName + "\"");
+}
+
+}  // namespace Content::Scripts::SO

@@ -1,0 +1,18 @@
+#include "game/frame/installers/SeaInstaller.h"
+
+#include "game/economy/ExperienceService.h"
+#include "game/economy/Wallet.h"
+#include "game/frame/boot/AssetFactoryService.h"
+#include "game/frame/storage/StorageSaver.h"
+#include "game/frame/storage/StorageService.h"
+
+namespace Content::Scripts::Installers {
+
+void SeaInstaller::InstallBindings(Engine::Container& container) {
+    container.Bind<Services::AssetFactoryService>().Lazy();
+    container.Bind<Services::ExperienceService>().Lazy();
+    container.Bind<Player::Caffe::Wallet>();
+    container.Bind<Storage::StorageSaver>();
+}
+
+}  // namespace Content::Scripts::Installers
