@@ -64,9 +64,12 @@ struct Kinds {
     Content::Scripts::SO::ResourceItemSO raw{"Raw fish", Content::Scripts::SO::EResourceType::RawFish, "RawItem"};
     Content::Scripts::SO::ResourceItemSO cooked{"Cooked fish", Content::Scripts::SO::EResourceType::CookedFish,
                                                 "CookedItem"};
-    explicit Kinds(const Engine::Vector3& size = {0.3f, 0.2f, 0.4f}) {
+    Content::Scripts::SO::ResourceItemSO money{"Money", Content::Scripts::SO::EResourceType::Money, "MoneyItem"};
+    explicit Kinds(const Engine::Vector3& size = {0.3f, 0.2f, 0.4f},
+                   const Engine::Vector3& moneySize = {0.2f, 0.05f, 0.2f}) {
         templates.Register("RawItem", ItemPrefab(size));
         templates.Register("CookedItem", ItemPrefab(size));
+        templates.Register("MoneyItem", ItemPrefab(moneySize));
     }
 };
 

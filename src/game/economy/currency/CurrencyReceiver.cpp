@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
 #include "game/cafe/items/ResourceItem.h"
-#include "game/cafe/items/ResourceItemSO.h"
+#include "game/config/ResourceItemSO.h"
 #include "game/config/CurrencyAnimationSO.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/currency/GridCurrencyStorage.h"

@@ -6,8 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/HapticService.h"
+#include "game/cafe/items/ItemTemplateLibrary.h"
 #include "game/cafe/items/ResourceItem.h"
-#include "game/cafe/items/ResourceItemSO.h"
+#include "game/config/ResourceItemSO.h"
 #include "game/config/CurrencyStorageConfig.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
@@ -17,11 +18,10 @@
 
 namespace Content::Scripts::Cafe::Currency {
 
-void GridCurrencyStorage::SetData(const SO::CurrencyStorageConfig* storageConfig,
-                                  std::shared_ptr<const SO::ResourceItemSO> moneyItem, int layers, int cellsX,
-                                  int cellsZ, Engine::Transform* target) {
+void GridCurrencyStorage::SetData(const SO::CurrencyStorageConfig* storageConfig, const SO::ResourceItemSO* moneyItem,
+                                  int layers, int cellsX, int cellsZ, Engine::Transform* target) {
     config = storageConfig;
-    currencyConfig = std::move(moneyItem);
+    currencyConfig = moneyItem;
     if (layers < 0 || cellsX < 1 || cellsZ < 1)
         Engine::Log::Error("Money pile \"{}\" has a grid of {}x{}x{}; it shows no coins", GetGameObject().Name(), cellsX,
                            cellsZ, layers);
@@ -29,21 +29,32 @@ void GridCurrencyStorage::SetData(const SO::CurrencyStorageConfig* storageConfig
     width = std::max(1, cellsX);
     length = std::max(1, cellsZ);
     tutorialTarget = target ? target->GetGameObject().Self() : Engine::Ref<Engine::GameObject>();
+    MeasureItem();
+}
 
+void GridCurrencyStorage::Construct(Content::Scripts::Storage::StorageService& storage,
+                                    const Items::ItemTemplateLibrary* templates, Services::HapticService* haptic) {
+    storageService = &storage;
+    itemTemplates = templates;
+    hapticService = haptic;
+    MeasureItem();
+}
+
+const Engine::Prefab* GridCurrencyStorage::ItemTemplate() const {
+    if (!currencyConfig || !itemTemplates) return nullptr;
+    return itemTemplates->Find(currencyConfig->ItemTemplate());
+}
+
+void GridCurrencyStorage::MeasureItem() {
     // Measure one money item once: a probe copy, thrown away at once.
     itemSize = Engine::Vector3(0.0f);
-    if (currencyConfig && currencyConfig->ItemTemplate()) {
-        Engine::GameObject* probe = GetWorld().Instantiate(currencyConfig->ItemTemplate());
+    if (const Engine::Prefab* itemTemplate = ItemTemplate()) {
+        Engine::GameObject* probe = GetWorld().Instantiate(*itemTemplate);
         if (auto* item = probe->GetComponent<ResourceItem>()) itemSize = item->GetMeshSize();
         GetWorld().DestroyImmediate(probe);
     }
     offset = Engine::Vector3(itemSize.x * static_cast<float>(width) * 0.5f, -0.5f * itemSize.y,
                              itemSize.z * static_cast<float>(length) * 0.5f);
-}
-
-void GridCurrencyStorage::Construct(Content::Scripts::Storage::StorageService& storage, Services::HapticService* haptic) {
-    storageService = &storage;
-    hapticService = haptic;
 }
 
 int GridCurrencyStorage::VisualsModifier() const { return config ? std::max(1, config->VisualsAmountModifier) : 1; }
@@ -69,11 +80,13 @@ void GridCurrencyStorage::ForceSet(int visualsCount, int amount) {
 }
 
 void GridCurrencyStorage::SpawnCurrency() {
-    if (!HasEmptySpace() || !currencyConfig || !currencyConfig->ItemTemplate()) return;
-    Engine::GameObject* copy = GetWorld().Instantiate(currencyConfig->ItemTemplate(), &GetTransform());
+    if (!HasEmptySpace()) return;
+    const Engine::Prefab* itemTemplate = ItemTemplate();
+    if (!itemTemplate) return;
+    Engine::GameObject* copy = GetWorld().Instantiate(*itemTemplate, &GetTransform());
     ResourceItem* item = copy->GetComponent<ResourceItem>();
     if (!item) {
-        Engine::Log::Error("Money item template \"{}\" has no ResourceItem", currencyConfig->ItemTemplate().name);
+        Engine::Log::Error("Money item template \"{}\" has no ResourceItem", currencyConfig->ItemTemplate());
         GetWorld().DestroyImmediate(copy);
         return;
     }

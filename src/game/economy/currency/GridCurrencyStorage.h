@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/routine/Routine.h"
 
 #include <memory>
@@ -25,7 +26,8 @@ class HapticService;
 }
 namespace Content::Scripts::Cafe::Items {
 class ResourceItem;
-}
+class ItemTemplateLibrary;
+}  // namespace Content::Scripts::Cafe::Items
 
 namespace Content::Scripts::Cafe::Currency {
 
@@ -36,10 +38,13 @@ class GridCurrencyStorage : public Engine::Component {
 public:
     using ResourceItem = Items::ResourceItem;
 
-    // Scene data. The grid metrics come from the money item's mesh, measured once here.
-    void SetData(const SO::CurrencyStorageConfig* config, std::shared_ptr<const SO::ResourceItemSO> currencyConfig,
-                 int height, int width, int length, Engine::Transform* tutorialTarget = nullptr);
-    void Construct(Content::Scripts::Storage::StorageService& storageService, Services::HapticService* hapticService = nullptr);
+    // Scene data.
+    void SetData(const SO::CurrencyStorageConfig* config, const SO::ResourceItemSO* currencyConfig, int height,
+                 int width, int length, Engine::Transform* tutorialTarget = nullptr);
+    // The money item's template comes from the scene's item templates; the grid metrics are
+    // measured from its mesh once here.
+    void Construct(Content::Scripts::Storage::StorageService& storageService, const Items::ItemTemplateLibrary* itemTemplates,
+                   Services::HapticService* hapticService = nullptr);
 
     void Add(int amount);
     void AddAmountOnly(int amount);
@@ -67,9 +72,12 @@ public:
 
 private:
     Engine::Routine ProcessHaptic(int visualsAmount);
+    const Engine::Prefab* ItemTemplate() const;
+    void MeasureItem();
 
     const SO::CurrencyStorageConfig* config = nullptr;
-    std::shared_ptr<const SO::ResourceItemSO> currencyConfig;
+    const SO::ResourceItemSO* currencyConfig = nullptr;
+    const Items::ItemTemplateLibrary* itemTemplates = nullptr;
     int height = 1;
     int width = 1;
     int length = 1;

@@ -20,14 +20,16 @@ namespace {
 class KitchenAreaTest : public ::testing::Test {
 protected:
     KitchenArea* Kitchen(int raw, int cooked, int outputCapacity = 10) {
-        config.InputResource = CafeTest::Kind(EResourceType::RawFish);
-        config.OutputResource = CafeTest::Kind(EResourceType::CookedFish);
+        config.InputResource = &kinds.raw;
+        config.OutputResource = &kinds.cooked;
         config.OutputCapacity = outputCapacity;
         config.ProcessingTime = 2.0f;
         auto* go = tw.Create("Kitchen");
         KitchenArea::Parts parts;
         parts.inputStorage = tw.Create("Input", &go->GetTransform())->AddComponent<FoodStackStorage>();
         parts.outputStorage = tw.Create("Output", &go->GetTransform())->AddComponent<FoodStackStorage>();
+        parts.inputStorage->Construct(storage, nullptr, &kinds.templates);
+        parts.outputStorage->Construct(storage, nullptr, &kinds.templates);
         parts.progressHandler =
             tw.Create("Timer", &go->GetTransform())->AddComponent<Content::Scripts::Cafe::Progress::ProgressHandler>();
         parts.progressPopup = popup = tw.Create("Popup", &go->GetTransform());
@@ -49,6 +51,7 @@ protected:
         return storage->SavesDataObject().AreaDatas().GetData("Kitchen1");
     }
 
+    CafeTest::Kinds kinds;
     TestSupport::TestWorld tw;
     Content::Scripts::Storage::StorageService* storage = CafeTest::MakeStorageService(tw.World());
     Content::Scripts::SO::KitchenSO config;

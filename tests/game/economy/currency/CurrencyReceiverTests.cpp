@@ -34,12 +34,13 @@ protected:
         auto* box = go->AddComponent<Engine::BoxCollider>();
         box->SetIsTrigger(true);
         auto* pile = go->AddComponent<GridCurrencyStorage>();
-        pile->SetData(&config, CafeTest::Kind(EResourceType::Money, {0.2f, 0.05f, 0.2f}), 1, width, length);
-        pile->Construct(*storage);
+        pile->SetData(&config, &kinds.money, 1, width, length);
+        pile->Construct(*storage, &kinds.templates);
         return pile;
     }
     int Money() { return wallet.GetAmount(EResourceType::Money); }
 
+    CafeTest::Kinds kinds{{0.3f, 0.2f, 0.4f}, {0.2f, 0.05f, 0.2f}};
     TestSupport::TestWorld tw;
     Content::Scripts::Storage::StorageService* storage = CafeTest::MakeStorageService(tw.World());
     Content::Scripts::Player::Caffe::Wallet wallet{*storage};

@@ -28,8 +28,8 @@ protected:
     // width 2 (x), length 3 (z), height 2 layers, coins of 0.4 × 0.1 × 0.2.
     GridCurrencyStorage* Pile() {
         auto* pile = tw.Create("Pile")->AddComponent<GridCurrencyStorage>();
-        pile->SetData(&config, CafeTest::Kind(EResourceType::Money, {0.4f, 0.1f, 0.2f}), 2, 2, 3);
-        pile->Construct(*storage, haptic);
+        pile->SetData(&config, &kinds.money, 2, 2, 3);
+        pile->Construct(*storage, &kinds.templates, haptic);
         pile->OnAmountChanged.Add([this] { ++changes; });
         return pile;
     }
@@ -39,6 +39,7 @@ protected:
         return s;
     }
 
+    CafeTest::Kinds kinds{{0.3f, 0.2f, 0.4f}, {0.4f, 0.1f, 0.2f}};
     TestSupport::TestWorld tw;
     Content::Scripts::Storage::StorageService* storage = CafeTest::MakeStorageService(tw.World());
     Content::Scripts::SO::CurrencyStorageConfig config;
