@@ -12,6 +12,8 @@
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/progress/ProgressHandler.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/storage/StorageCurrencyInput.h"
+#include "game/cafe/view/Popup.h"
 
 namespace Content::Scripts::Cafe::Area {
 
@@ -19,6 +21,8 @@ void KitchenArea::SetKitchenData(const SO::KitchenSO* kitchenConfig, const Parts
     config = kitchenConfig;
     outputStorage = parts.outputStorage;
     inputStorage = parts.inputStorage;
+    rawFoodInput = parts.rawFoodInput;
+    rawFoodInputCooking = parts.rawFoodInputCooking;
     processTrigger = parts.processTrigger;
     progressHandler = parts.progressHandler;
     progressPopup = parts.progressPopup;
@@ -45,6 +49,9 @@ void KitchenArea::Init(const AreaData& data) {
     timer->Init(config->ProcessingTime);
     in->Init(config->InputCapacity, config->InputResource);
     out->Init(config->OutputCapacity, config->OutputResource);
+    // The converters subscribe once, however often the kitchen is loaded.
+    if (Storage::StorageCurrencyInput* converter = rawFoodInput.Get()) converter->Init();
+    if (Storage::StorageCurrencyInput* converter = rawFoodInputCooking.Get()) converter->Init();
     for (int i = 0; i < data.InputResources; ++i) in->SpawnAndAdd();
     for (int i = 0; i < data.OutputResources; ++i) out->SpawnAndAdd();
     if (Items::InputTrigger* spot = processTrigger.Get()) {
@@ -68,7 +75,7 @@ void KitchenArea::SetAnimations(bool cooking, bool idleCooking) {
 }
 
 void KitchenArea::ShowPopup(bool value) {
-    if (progressPopup) progressPopup->SetActive(value);
+    if (View::Popup* popup = progressPopup.Get()) popup->Switch(value);
 }
 
 void KitchenArea::StartCooking() {

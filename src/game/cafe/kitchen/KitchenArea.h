@@ -17,6 +17,10 @@ class ResourceItem;
 }  // namespace Content::Scripts::Cafe::Items
 namespace Content::Scripts::Cafe::Storage {
 class FoodStackStorage;
+class StorageCurrencyInput;
+}  // namespace Content::Scripts::Cafe::Storage
+namespace Content::Scripts::Cafe::View {
+class Popup;
 }
 namespace Content::Scripts::Cafe::Progress {
 class ProgressHandler;
@@ -38,9 +42,12 @@ public:
     struct Parts {
         Storage::FoodStackStorage* outputStorage = nullptr;
         Storage::FoodStackStorage* inputStorage = nullptr;
+        // Wallet-to-input converters: one at the input stack, one at the cooking spot.
+        Storage::StorageCurrencyInput* rawFoodInput = nullptr;
+        Storage::StorageCurrencyInput* rawFoodInputCooking = nullptr;
         Items::InputTrigger* processTrigger = nullptr;
         Progress::ProgressHandler* progressHandler = nullptr;
-        Engine::GameObject* progressPopup = nullptr;  // shown while cooking
+        View::Popup* progressPopup = nullptr;  // shown while cooking
         Engine::Transform* processingFoodPoint = nullptr;
         Engine::Transform* preparingFoodPoint = nullptr;
     };
@@ -64,6 +71,7 @@ public:
     Storage::FoodStackStorage* InputStorage() const { return inputStorage.Get(); }
     Engine::Transform* CookingPoint() const;
     Items::ResourceItem* CurrentProcessingResource() const { return currentProcessingResource.Get(); }
+    View::Popup* ProgressPopup() const { return progressPopup.Get(); }
     const SO::KitchenSO* Config() const { return config; }
 
     void OnDestroy() override;
@@ -81,9 +89,11 @@ private:
     const SO::KitchenSO* config = nullptr;
     Engine::Ref<Storage::FoodStackStorage> outputStorage;
     Engine::Ref<Storage::FoodStackStorage> inputStorage;
+    Engine::Ref<Storage::StorageCurrencyInput> rawFoodInput;
+    Engine::Ref<Storage::StorageCurrencyInput> rawFoodInputCooking;
     Engine::Ref<Items::InputTrigger> processTrigger;
     Engine::Ref<Progress::ProgressHandler> progressHandler;
-    Engine::Ref<Engine::GameObject> progressPopup;
+    Engine::Ref<View::Popup> progressPopup;
     Engine::Ref<Engine::GameObject> processingFoodPoint;
     Engine::Ref<Engine::GameObject> preparingFoodPoint;
     bool isFinishedFirstStep = false;

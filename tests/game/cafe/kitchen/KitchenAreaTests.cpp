@@ -7,6 +7,7 @@
 #include "game/config/MarkerSO.h"
 #include "game/cafe/progress/ProgressHandler.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/view/Popup.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,9 @@ protected:
         parts.outputStorage->Construct(storage, nullptr, &kinds.templates);
         parts.progressHandler =
             tw.Create("Timer", &go->GetTransform())->AddComponent<Content::Scripts::Cafe::Progress::ProgressHandler>();
-        parts.progressPopup = popup = tw.Create("Popup", &go->GetTransform());
+        parts.progressPopup = popup = tw.Create("Popup", &go->GetTransform())
+                                          ->AddComponent<Content::Scripts::Cafe::View::Popup>(
+                                              Content::Scripts::Cafe::View::Popup::Settings{});
         parts.preparingFoodPoint = &tw.Create("Preparing", &go->GetTransform())->GetTransform();
         parts.processingFoodPoint = &tw.Create("Processing", &go->GetTransform())->GetTransform();
         preparing = parts.preparingFoodPoint;
@@ -56,7 +59,7 @@ protected:
     Content::Scripts::Storage::StorageService* storage = CafeTest::MakeStorageService(tw.World());
     Content::Scripts::SO::KitchenSO config;
     Content::Scripts::SO::MarkerSO markerConfig;
-    Engine::GameObject* popup = nullptr;
+    Content::Scripts::Cafe::View::Popup* popup = nullptr;
     Engine::Transform* preparing = nullptr;
     Engine::Transform* processing = nullptr;
 };
@@ -84,7 +87,7 @@ TEST_F(KitchenAreaTest, ThreeRawItemsCookEveryTwoSecondsAndMoveHalfWay) {
         EXPECT_NEAR(moved[i], 2.0 * i + 1.0, 0.05) << i;
     }
     EXPECT_FALSE(kitchen->ProcessingStarted());
-    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_FALSE(popup->IsShown());
     EXPECT_EQ(Saved().InputResources, 0);
     EXPECT_EQ(Saved().OutputResources, 3);
 }
