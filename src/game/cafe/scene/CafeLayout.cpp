@@ -1,0 +1,97 @@
+#include "game/cafe/scene/CafeLayout.h"
+
+#include "game/config/AssetDatabase.h"
+#include "game/config/CurrencyDispenseSO.h"
+
+#include <fstream>
+#include <set>
+
+namespace Content::Scripts::Cafe {
+
+namespace {
+
+void ReadVector2(Config::ConfigReader& r, std::string_view key, Engine::Vector2& out) {
+    std::vector<float> v;
+    r.Read(key, v);
+    if (v.size() != 2) r.Fail(key, "expected two numbers [x, z], found " + std::to_string(v.size()));
+    out = Engine::Vector2(v[0], v[1]);
+}
+
+}  // namespace
+
+void CafeLayout::Area::Read(Config::ConfigReader& r) {
+    r.Read("Kind", Kind);
+    r.Read("Marker", Marker);
+    if (Kind == EAreaKind::Kitchen) r.Read("Kitchen", Kitchen);
+    SO::ReadVector3(r, "Position", Position);
+    r.ReadOr("Yaw", Yaw, 0.0f, Config::Range<float>{-360.0f, 360.0f});
+    if (r.Has("MarkerOffset")) SO::ReadVector3(r, "MarkerOffset", MarkerOffset);
+    r.ReadOr("Model", Model, std::string());
+}
+
+void CafeLayout::Fixture::Read(Config::ConfigReader& r) {
+    r.Read("Kind", Kind);
+    SO::ReadVector3(r, "Position", Position);
+    r.ReadOr("Yaw", Yaw, 0.0f, Config::Range<float>{-360.0f, 360.0f});
+    r.ReadOr("Amount", Amount, 0, Config::Range<int>{0, 1000000});
+    if (Kind == EFixtureKind::MoneyPile) r.ReadOr("Visuals", Visuals, 0, Config::Range<int>{0, 1000});
+    if (Kind == EFixtureKind::DispenserCounter) {
+        r.Read("Item", Item);
+        r.Read("Capacity", Capacity, Config::Range<int>{1, 100});
+        if (Amount > Capacity) r.Fail("Amount", "expected at most the counter's Capacity " + std::to_string(Capacity));
+    }
+}
+
+void CafeLayout::ReservedSpot::Read(Config::ConfigReader& r) {
+    r.Read("Role", Role);
+    SO::ReadVector3(r, "Position", Position);
+    if (r.Has("Size")) SO::ReadVector3(r, "Size", Size);
+}
+
+void CafeLayout::Read(Config::ConfigReader& r) {
+    ReadVector2(r, "FloorSize", FloorSize);
+    SO::ReadVector3(r, "PlayerStart", PlayerStart);
+    SO::ReadVector3(r, "PlayerFromSea", PlayerFromSea);
+    r.Read("Areas", Areas);
+    r.ReadOr("Fixtures", Fixtures, std::vector<Fixture>{});
+    r.ReadOr("ReservedSpots", ReservedSpots, std::vector<ReservedSpot>{});
+    if (Areas.empty()) r.Fail("Areas", "expected at least one area");
+
+    // An area's identity is its marker's save key: two areas on one key would share a save entry.
+    std::set<std::string> keys;
+    std::set<const SO::MarkerSO*> markers;
+    for (size_t i = 0; i < Areas.size(); ++i) {
+        if (!keys.insert(Areas[i].Marker->SaveID).second)
+            r.Fail("Areas[" + std::to_string(i) + "].Marker",
+                   "expected a marker of its own, \"" + Areas[i].Marker->SaveID + "\" is used twice");
+        markers.insert(Areas[i].Marker.asset);
+    }
+    // A prerequisite outside the cafe could never be bought: its area would stay hidden for ever.
+    for (size_t i = 0; i < Areas.size(); ++i)
+        for (const auto& required : Areas[i].Marker->RequiredMarkers)
+            if (!markers.contains(required.asset))
+                r.Fail("Areas[" + std::to_string(i) + "].Marker",
+                       "requires \"" + required.name + "\", which is no area of this cafe");
+    const float hx = FloorSize.x * 0.5f, hz = FloorSize.y * 0.5f;
+    auto inside = [&](const Engine::Vector3& p) { return p.x >= -hx && p.x <= hx && p.z >= -hz && p.z <= hz; };
+    if (!inside(PlayerStart)) r.Fail("PlayerStart", "expected a point on the floor");
+    for (size_t i = 0; i < Areas.size(); ++i)
+        if (!inside(Areas[i].Position))
+            r.Fail("Areas[" + std::to_string(i) + "].Position", "expected a point on the floor");
+}
+
+CafeLayout CafeLayout::Load(Config::AssetDatabase& assets, const std::string& name) {
+    const std::filesystem::path file = assets.Root() / "scenes" / (name + ".json");
+    const std::string shown = file.string();
+    std::ifstream in(file);
+    if (!in) throw Config::ConfigError(shown, "", "missing file");
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) throw Config::ConfigError(shown, "", "expected a JSON object");
+    CafeLayout layout;
+    Config::ConfigReader reader(doc, shown, "", &assets);
+    layout.Read(reader);
+    reader.Finish();
+    return layout;
+}
+
+}  // namespace Content::Scripts::Cafe

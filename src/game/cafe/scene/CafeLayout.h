@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/cafe/kitchen/KitchenSO.h"
+#include "game/config/ConfigReader.h"
+#include "game/config/MarkerSO.h"
+#include "game/config/ResourceItemSO.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Content::Scripts::Config {
+class AssetDatabase;
+}
+
+namespace Content::Scripts::Cafe {
+
+// Where everything of the cafe stands, as authored in assets/scenes/Cafe.json: the purchasable
+// areas in registry order (each with its marker asset and, for kitchens, its kitchen asset), the
+// fixtures of the first slice, and the spots kept free for what the cafe gets later.
+struct CafeLayout {
+    enum class EAreaKind { Kitchen, Decoration };
+    enum class EFixtureKind { MoneyPile, DispenserCounter, Sink };
+
+    struct Area {
+        EAreaKind Kind = EAreaKind::Decoration;
+        Config::AssetRef<SO::MarkerSO> Marker;
+        Config::AssetRef<SO::KitchenSO> Kitchen;  // kitchens only
+        Engine::Vector3 Position{0.0f};
+        float Yaw = 0.0f;  // degrees about +Y
+        Engine::Vector3 MarkerOffset{0.0f, 0.0f, -2.0f};  // in the area's own frame: in front of it
+        std::string Model;  // the look of a decoration ("Plants", "Lamps", "Tables")
+        void Read(Config::ConfigReader& r);
+    };
+    struct Fixture {
+        EFixtureKind Kind = EFixtureKind::MoneyPile;
+        Engine::Vector3 Position{0.0f};
+        float Yaw = 0.0f;
+        int Amount = 0;    // money on a pile, items on a counter
+        int Visuals = 0;   // coins a pile shows
+        Config::AssetRef<SO::ResourceItemSO> Item;  // what a counter gives
+        int Capacity = 0;
+        void Read(Config::ConfigReader& r);
+    };
+    // Kept empty for later parts of the cafe (the reception, dining areas, the ramp to the piers...).
+    struct ReservedSpot {
+        std::string Role;
+        Engine::Vector3 Position{0.0f};
+        Engine::Vector3 Size{2.0f, 0.0f, 2.0f};
+        void Read(Config::ConfigReader& r);
+    };
+
+    Engine::Vector2 FloorSize{24.0f, 30.0f};
+    Engine::Vector3 PlayerStart{0.0f};
+    Engine::Vector3 PlayerFromSea{0.0f};
+    std::vector<Area> Areas;
+    std::vector<Fixture> Fixtures;
+    std::vector<ReservedSpot> ReservedSpots;
+
+    void Read(Config::ConfigReader& r);
+
+    // Reads and checks <assets>/scenes/<name>.json; marker, kitchen and item names resolve through
+    // the asset database. Throws Config::ConfigError naming the file and the key.
+    static CafeLayout Load(Config::AssetDatabase& assets, const std::string& name = "Cafe");
+};
+
+}  // namespace Content::Scripts::Cafe
+
+namespace Content::Scripts::Config {
+template <>
+struct EnumNames<Cafe::CafeLayout::EAreaKind> {
+    static constexpr std::pair<const char*, Cafe::CafeLayout::EAreaKind> values[] = {
+        {"Kitchen", Cafe::CafeLayout::EAreaKind::Kitchen}, {"Decoration", Cafe::CafeLayout::EAreaKind::Decoration}};
+};
+template <>
+struct EnumNames<Cafe::CafeLayout::EFixtureKind> {
+    static constexpr std::pair<const char*, Cafe::CafeLayout::EFixtureKind> values[] = {
+        {"MoneyPile", Cafe::CafeLayout::EFixtureKind::MoneyPile},
+        {"DispenserCounter", Cafe::CafeLayout::EFixtureKind::DispenserCounter},
+        {"Sink", Cafe::CafeLayout::EFixtureKind::Sink}};
+};
+}  // namespace Content::Scripts::Config

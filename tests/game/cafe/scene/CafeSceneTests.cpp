@@ -1,0 +1,158 @@
+// The shipped cafe layout built headless: the first kitchen opens by itself, the player cooks
+// there from wallet fish, and paying a marker opens its area.
+
+#include "../AreaTestSupport.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "game/cafe/area/CafeService.h"
+#include "game/cafe/kitchen/KitchenArea.h"
+#include "game/cafe/player/PlayerCaffe.h"
+#include "game/cafe/scene/CafeAreasBuilder.h"
+#include "game/cafe/scene/CafeLayers.h"
+#include "game/cafe/scene/CafeLayout.h"
+#include "game/cafe/storage/FoodStackStorage.h"
+#include "game/config/AssetDatabase.h"
+#include "game/config/ConfigError.h"
+#include "game/config/PurchaseAnimationSO.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+using namespace Content::Scripts;
+using Cafe::CafeLayout;
+using Cafe::Markers::EMarkerState;
+using SO::EResourceType;
+
+class CafeSceneTest : public ::testing::Test, public CafeTest::CafeFixture {
+protected:
+    void SetUp() override {
+        tw.World().GetSystem<Engine::PhysicsSystem>();
+        kinds.templates.Register("RawFishItem", CafeTest::ItemPrefab({0.3f, 0.2f, 0.4f}));
+        kinds.templates.Register("CookedFishItem", CafeTest::ItemPrefab({0.3f, 0.2f, 0.4f}));
+        layout = CafeLayout::Load(assets);
+        Cafe::CafeAreasBuilder::Services s;
+        s.storageService = storage;
+        s.wallet = &wallet;
+        s.inputService = &input;
+        s.hapticService = haptic;
+        s.itemTemplates = &kinds.templates;
+        built = Cafe::CafeAreasBuilder::Build(tw.World(), layout, s, &purchase, *tw.Create("CafeService"));
+        cafe = tw.World().FindObjectOfType<Cafe::Area::CafeService>();
+        cafe->Construct(Experience(), *storage);
+        player = tw.Create("Player");
+        player->SetLayer(Cafe::CafeLayers::Player);
+        player->GetTransform().SetPosition(layout.PlayerStart);
+        player->AddComponent<Engine::CharacterController>()->SetCenter({0.0f, 1.0f, 0.0f});
+        player->AddComponent<Player::Caffe::PlayerCaffe>(Player::Caffe::PlayerCaffe::Parts{});
+    }
+    Cafe::Area::BaseArea* Area(const std::string& id) {
+        for (auto* a : built.areas)
+            if (a->BuyMarker()->Config()->SaveID == id) return a;
+        return nullptr;
+    }
+    void StandAt(Engine::Transform& t) {
+        Engine::Vector3 p = t.Position();
+        player->GetTransform().SetPosition({p.x, 0.0f, p.z});
+    }
+
+    Config::AssetDatabase assets{REEF_SOURCE_ASSETS};
+    CafeTest::Kinds kinds;
+    SO::PurchaseAnimationSO purchase;
+    CafeLayout layout;
+    Cafe::CafeAreasBuilder::Built built;
+    Cafe::Area::CafeService* cafe = nullptr;
+    Engine::GameObject* player = nullptr;
+};
+
+TEST_F(CafeSceneTest, AFreshCafeOpensTheFirstKitchenByItselfAndOffersWhatLevelOneAllows) {
+    cafe->LoadCafe();
+    tw.Step();
+    ASSERT_EQ(built.areas.size(), layout.Areas.size());
+    EXPECT_TRUE(Area("Kitchen1")->IsPurchased());
+    EXPECT_EQ(Area("Kitchen1")->BuyMarker()->CurrentState(), EMarkerState::Hided);
+    EXPECT_EQ(Area("Plants")->BuyMarker()->CurrentState(), EMarkerState::Available);
+    EXPECT_EQ(Area("Lamps")->BuyMarker()->CurrentState(), EMarkerState::Available);
+    EXPECT_EQ(Area("Kitchen2")->BuyMarker()->CurrentState(), EMarkerState::Locked);
+    EXPECT_EQ(Area("Terrace")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);  // plants first
+    EXPECT_EQ(Area("Parasols")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);
+    // The cheapest offered price is within reach of a new player's money plus the pile on the floor.
+    int pile = 0;
+    for (auto& f : layout.Fixtures) pile += f.Kind == CafeLayout::EFixtureKind::MoneyPile ? f.Amount : 0;
+    EXPECT_LE(Area("Plants")->BuyMarker()->Config()->Cost, 20 + pile);
+    EXPECT_FALSE(layout.ReservedSpots.empty());
+}
+
+TEST_F(CafeSceneTest, ThePlayerCooksAtTheFirstKitchenAndPaysAMarkerThatOpensItsArea) {
+    cafe->LoadCafe();
+    Save().Resources().SetAmount(EResourceType::RawFish, 3);
+    Save().Resources().SetAmount(EResourceType::Money, 45);
+    auto* kitchen = dynamic_cast<Cafe::Area::KitchenArea*>(Area("Kitchen1"));
+    ASSERT_NE(kitchen, nullptr);
+    StandAt(*kitchen->CookingPoint());
+    ASSERT_GE(tw.StepUntil([&] { return kitchen->OutputStorage()->Count() == 3; }, 60 * 10), 0);
+    EXPECT_EQ(wallet.GetAmount(EResourceType::RawFish), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Kitchen1").OutputResources, 3);
+
+    Cafe::Area::BaseArea* plants = Area("Plants");
+    StandAt(plants->BuyMarker()->GetTransform());
+    ASSERT_GE(tw.StepUntil([&] { return plants->IsPurchased(); }, 60 * 5), 0);
+    EXPECT_EQ(wallet.GetAmount(EResourceType::Money), 5);
+    EXPECT_TRUE(Save().AreaDatas().GetData("Plants").IsPurchased());
+    // Buying the plants meets the terrace's prerequisite; it needs level 2, one above: shown locked.
+    EXPECT_EQ(Area("Terrace")->BuyMarker()->CurrentState(), EMarkerState::Locked);
+}
+
+struct BrokenLayout {
+    const char* what;
+    const char* areas;
+    const char* key;
+};
+
+class BrokenLayoutTest : public ::testing::TestWithParam<BrokenLayout> {};
+
+TEST_P(BrokenLayoutTest, IsRefusedNamingTheFileAndTheKey) {
+    const auto root = std::filesystem::temp_directory_path() / ("cafe-layout-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "config" / "markers");
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "config" / "markers" / "A.json") << R"({"Name":"A","SaveID":"A","Cost":0,"BaseCompleteTime":1})";
+    std::ofstream(root / "config" / "markers" / "B.json")
+        << R"({"Name":"B","SaveID":"B","Cost":5,"BaseCompleteTime":1,"RequiredMarkers":["markers/A"]})";
+    std::ofstream(root / "scenes" / "Cafe.json")
+        << std::string(R"({"FloorSize":[20,20],"PlayerStart":[0,0,0],"PlayerFromSea":[0,0,0],"Areas":)") +
+               GetParam().areas + "}";
+    Config::AssetDatabase db(root);
+    try {
+        CafeLayout::Load(db);
+        ADD_FAILURE() << GetParam().what << ": accepted";
+    } catch (const Config::ConfigError& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("Cafe.json"), std::string::npos) << m;
+        EXPECT_NE(m.find(GetParam().key), std::string::npos) << m;
+    }
+    std::filesystem::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenLayoutTest,
+    ::testing::Values(
+        BrokenLayout{"one marker for two areas",
+                     R"([{"Kind":"Decoration","Marker":"markers/A","Position":[0,0,0]},{"Kind":"Decoration","Marker":"markers/A","Position":[1,0,0]}])",
+                     "Areas[1].Marker"},
+        BrokenLayout{"a prerequisite that is no area", R"([{"Kind":"Decoration","Marker":"markers/B","Position":[0,0,0]}])",
+                     "Areas[0].Marker"},
+        BrokenLayout{"an area off the floor", R"([{"Kind":"Decoration","Marker":"markers/A","Position":[50,0,0]}])",
+                     "Areas[0].Position"},
+        BrokenLayout{"a kitchen without its kitchen", R"([{"Kind":"Kitchen","Marker":"markers/A","Position":[0,0,0]}])",
+                     "Areas[0].Kitchen"},
+        BrokenLayout{"an unknown kind", R"([{"Kind":"Pool","Marker":"markers/A","Position":[0,0,0]}])", "Areas[0].Kind"},
+        BrokenLayout{"no areas", R"([])", "Areas"}),
+    [](const ::testing::TestParamInfo<BrokenLayout>& p) { return "Case" + std::to_string(p.index); });
+
+}  // namespace
