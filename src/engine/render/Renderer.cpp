@@ -128,6 +128,45 @@ void main() {
 }
 )";
 
+// The 2D layer: up to four textures per draw, each vertex naming its texture unit, so a screen of
+// panels, discs and text is a handful of draws instead of one per texture change. No mip maps
+// and the same filter both ways: sampling at level 0 is what the implicit level would give.
+const char* kCanvasVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aUnit;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+flat out float vUnit;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vUnit = aUnit;
+    gl_Position = uViewProj * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kCanvasFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+flat in float vUnit;
+out vec4 fragColor;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
+void main() {
+    vec4 t;
+    if (vUnit < 0.5) t = textureLod(uTex0, vUV, 0.0);
+    else if (vUnit < 1.5) t = textureLod(uTex1, vUV, 0.0);
+    else if (vUnit < 2.5) t = textureLod(uTex2, vUV, 0.0);
+    else t = textureLod(uTex3, vUV, 0.0);
+    fragColor = t * vColor;
+}
+)";
+
 uint32_t Compile(GLenum type, const char* body) {
     GLuint s = glCreateShader(type);
     const char* sources[2] = {kVersion, body};
@@ -184,7 +223,8 @@ bool Renderer::Init() {
     context = ++contexts;
     meshProgram = Link(kMeshVertex, kMeshFragment);
     spriteProgram = Link(kSpriteVertex, kSpriteFragment);
-    if (!meshProgram || !spriteProgram) return false;
+    canvasProgram = Link(kCanvasVertex, kCanvasFragment);
+    if (!meshProgram || !spriteProgram || !canvasProgram) return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
     mu = {u(meshProgram, "uViewProj"),  u(meshProgram, "uLightDir"), u(meshProgram, "uLightColor"),
           u(meshProgram, "uAmbient"),   u(meshProgram, "uCameraPos"), u(meshProgram, "uFogColor"),
@@ -194,10 +234,16 @@ bool Renderer::Init() {
     su = {u(spriteProgram, "uViewProj"), u(spriteProgram, "uTex"), u(spriteProgram, "uCameraPos"),
           u(spriteProgram, "uFogColor"), u(spriteProgram, "uFogParams"), u(spriteProgram, "uUseFog")};
 
-    // 2D layer: positions in pixels (z reads as 0), uv, packed colour.
+    canvasViewProj = u(canvasProgram, "uViewProj");
+    glUseProgram(canvasProgram);
+    for (int unit = 0; unit < kCanvasUnits; ++unit) glUniform1i(u(canvasProgram, ("uTex" + std::to_string(unit)).c_str()), unit);
+    glUseProgram(0);
+
+    // 2D layer: positions in pixels, uv, packed colour; the texture unit of each vertex apart.
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
     glGenBuffers(1, &uiEbo);
+    glGenBuffers(1, &uiUnitVbo);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo);
@@ -207,6 +253,9 @@ bool Renderer::Init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, uiUnitVbo);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
 
     glGenVertexArrays(1, &worldVao);
     glGenBuffers(1, &worldVbo);
@@ -231,8 +280,9 @@ Renderer::~Renderer() {
     FreeReleased();
     glDeleteProgram(meshProgram);
     glDeleteProgram(spriteProgram);
-    GLuint buffers[] = {uiVbo, uiEbo, worldVbo, worldEbo, instanceVbo};
-    glDeleteBuffers(5, buffers);
+    glDeleteProgram(canvasProgram);
+    GLuint buffers[] = {uiVbo, uiEbo, worldVbo, worldEbo, instanceVbo, uiUnitVbo};
+    glDeleteBuffers(6, buffers);
     GLuint vaos[] = {uiVao, worldVao};
     glDeleteVertexArrays(2, vaos);
 }
@@ -581,26 +631,59 @@ void Renderer::DrawWorldQuads(const Camera& camera) {
 }
 
 void Renderer::DrawCanvas() {
-    if (canvas.Commands().empty()) return;
+    const std::vector<Canvas2D::Command>& commands = canvas.Commands();
+    const std::vector<Vertex2D>& vertices = canvas.Vertices();
+    const std::vector<uint32_t>& indices = canvas.Indices();
+    if (commands.empty() || vertices.empty()) return;
+    // Group runs of commands that need at most kCanvasUnits textures; painter's order is kept,
+    // since a group is still drawn in index order.
+    canvasGroups.clear();
+    canvasUnits.assign(vertices.size(), 0);
+    for (const Canvas2D::Command& c : commands) {
+        if (c.indexCount == 0) continue;
+        const Texture* t = c.texture ? c.texture : Texture::White().get();
+        CanvasGroup* g = canvasGroups.empty() ? nullptr : &canvasGroups.back();
+        int unit = -1;
+        if (g)
+            for (int k = 0; k < g->textureCount; ++k)
+                if (g->textures[k] == t) unit = k;
+        if (unit < 0 && g && g->textureCount < kCanvasUnits) {
+            unit = g->textureCount++;
+            g->textures[unit] = t;
+        }
+        if (unit < 0) {
+            canvasGroups.push_back({{t}, 1, c.firstIndex, 0});
+            g = &canvasGroups.back();
+            unit = 0;
+        }
+        g->indexCount = c.firstIndex + c.indexCount - g->firstIndex;
+        uint32_t end = std::min<uint32_t>(c.firstIndex + c.indexCount, static_cast<uint32_t>(indices.size()));
+        for (uint32_t i = c.firstIndex; i < end; ++i)
+            if (indices[i] < canvasUnits.size()) canvasUnits[indices[i]] = static_cast<uint8_t>(unit);
+    }
+
     Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(canvas.Width()), 0.0f, static_cast<float>(canvas.Height()), -1.0f, 1.0f);
-    glUseProgram(spriteProgram);
-    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1i(su.tex, 0);
-    glUniform1f(su.useFog, 0.0f);
+    glUseProgram(canvasProgram);
+    glUniformMatrix4fv(canvasViewProj, 1, GL_FALSE, glm::value_ptr(ortho));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.Vertices().size() * sizeof(Vertex2D)), canvas.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.Indices().size() * sizeof(uint32_t)), canvas.Indices().data(), GL_STREAM_DRAW);
-    for (const Canvas2D::Command& c : canvas.Commands()) {
-        BindTexture(c.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex2D)), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, uiUnitVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasUnits.size()), canvasUnits.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STREAM_DRAW);
+    for (const CanvasGroup& g : canvasGroups) {
+        for (int k = 0; k < kCanvasUnits; ++k) {
+            glActiveTexture(GL_TEXTURE0 + k);
+            BindTexture(k < g.textureCount ? g.textures[k] : nullptr);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(g.firstIndex) * sizeof(uint32_t)));
     }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }

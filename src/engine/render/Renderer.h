@@ -72,7 +72,16 @@ private:
     void DrawCanvas();
     void FreeReleased();
 
-    uint32_t meshProgram = 0, spriteProgram = 0;
+    uint32_t meshProgram = 0, spriteProgram = 0, canvasProgram = 0, uiUnitVbo = 0;
+    int canvasViewProj = -1;
+    static constexpr int kCanvasUnits = 4;
+    struct CanvasGroup {
+        const Texture* textures[kCanvasUnits];
+        int textureCount;
+        uint32_t firstIndex, indexCount;
+    };
+    std::vector<CanvasGroup> canvasGroups;
+    std::vector<uint8_t> canvasUnits;
     uint32_t uiVao = 0, uiVbo = 0, uiEbo = 0, worldVao = 0, worldVbo = 0, worldEbo = 0, instanceVbo = 0;
     std::vector<uint32_t> worldIndices;
     struct MeshUniforms {
