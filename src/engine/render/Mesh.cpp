@@ -3,9 +3,11 @@
 namespace Engine {
 
 namespace {
+// Never destroyed: meshes held by other statics (the shape cache) die at exit, possibly after
+// this list would have, and still report their buffers here.
 std::vector<Mesh::GpuCache>& Released() {
-    static std::vector<Mesh::GpuCache> released;
-    return released;
+    static auto* released = new std::vector<Mesh::GpuCache>();
+    return *released;
 }
 }  // namespace
 

@@ -47,6 +47,9 @@ public:
         uint64_t revision = ~0ull;
         int indexCount = 0;
         uint64_t context = 0;  // the renderer that uploaded it
+        // Bounding sphere of the uploaded vertices in mesh space, for view culling.
+        Vector3 centre{0.0f};
+        float radius = 0.0f;
     };
     GpuCache& Gpu() const { return gpu; }
     // GPU buffers of meshes destroyed since the last call, for the renderer to free.

@@ -16,6 +16,9 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 namespace Engine {
@@ -29,15 +32,22 @@ const char* kVersion = "#version 330 core\n";
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+// Per instance: the object's matrices, base colour times tint, emission and glossiness.
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
+layout(location = 10) in vec4 aEmission;
 uniform mat4 uViewProj;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
+flat out vec4 vColor;
+flat out vec4 vEmission;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
+    vEmission = aEmission;
     gl_Position = uViewProj * world;
 }
 )";
@@ -45,39 +55,37 @@ void main() {
 const char* kMeshFragment = R"(
 in vec3 vNormal;
 in vec3 vWorld;
+flat in vec4 vColor;
+flat in vec4 vEmission; // rgb emission, w glossiness (negative: unlit)
 out vec4 fragColor;
-uniform vec4 uBaseColor;
-uniform vec4 uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPos;
 uniform vec4 uFogColor;
 uniform vec4 uFogParams; // start, end, density, mode (0 off, 1 linear, 2 exponential)
-uniform float uUnlit;
-uniform float uGloss;
 void main() {
-    vec3 n = normalize(vNormal);
     vec3 color;
-    if (uUnlit > 0.5) {
-        color = uBaseColor.rgb;
+    if (vEmission.w < 0.0) {
+        color = vColor.rgb;
     } else {
+        vec3 n = normalize(vNormal);
         float ndl = dot(n, -uLightDir);
         // Wrapped diffuse: the shadow side keeps some shape instead of going flat.
         float diffuse = clamp(ndl * 0.65 + 0.35, 0.0, 1.0);
         float sky = mix(0.8, 1.0, n.y * 0.5 + 0.5);
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 h = normalize(v - uLightDir);
-        float specular = pow(max(dot(n, h), 0.0), 24.0) * uGloss * step(0.0, ndl);
-        color = uBaseColor.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * specular;
+        float specular = pow(max(dot(n, h), 0.0), 24.0) * vEmission.w * step(0.0, ndl);
+        color = vColor.rgb * (uAmbient * sky + uLightColor * diffuse) + uLightColor * specular;
     }
-    color += uEmission.rgb;
+    color += vEmission.rgb;
     float d = length(vWorld - uCameraPos);
     float f = 0.0;
     if (uFogParams.w > 1.5) f = 1.0 - exp(-uFogParams.z * d);
     else if (uFogParams.w > 0.5) f = clamp((d - uFogParams.x) / max(uFogParams.y - uFogParams.x, 0.0001), 0.0, 1.0);
     color = mix(color, uFogColor.rgb, f);
-    fragColor = vec4(color, uBaseColor.a);
+    fragColor = vec4(color, vColor.a);
 }
 )";
 
@@ -117,6 +125,45 @@ void main() {
         c.rgb = mix(c.rgb, uFogColor.rgb, f);
     }
     fragColor = c;
+}
+)";
+
+// The 2D layer: up to four textures per draw, each vertex naming its texture unit, so a screen of
+// panels, discs and text is a handful of draws instead of one per texture change. No mip maps
+// and the same filter both ways: sampling at level 0 is what the implicit level would give.
+const char* kCanvasVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aUnit;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+flat out float vUnit;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vUnit = aUnit;
+    gl_Position = uViewProj * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* kCanvasFragment = R"(
+in vec2 vUV;
+in vec4 vColor;
+flat in float vUnit;
+out vec4 fragColor;
+uniform sampler2D uTex0;
+uniform sampler2D uTex1;
+uniform sampler2D uTex2;
+uniform sampler2D uTex3;
+void main() {
+    vec4 t;
+    if (vUnit < 0.5) t = textureLod(uTex0, vUV, 0.0);
+    else if (vUnit < 1.5) t = textureLod(uTex1, vUV, 0.0);
+    else if (vUnit < 2.5) t = textureLod(uTex2, vUV, 0.0);
+    else t = textureLod(uTex3, vUV, 0.0);
+    fragColor = t * vColor;
 }
 )";
 
@@ -176,20 +223,27 @@ bool Renderer::Init() {
     context = ++contexts;
     meshProgram = Link(kMeshVertex, kMeshFragment);
     spriteProgram = Link(kSpriteVertex, kSpriteFragment);
-    if (!meshProgram || !spriteProgram) return false;
+    canvasProgram = Link(kCanvasVertex, kCanvasFragment);
+    if (!meshProgram || !spriteProgram || !canvasProgram) return false;
     auto u = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    mu = {u(meshProgram, "uViewProj"), u(meshProgram, "uModel"),      u(meshProgram, "uNormalMatrix"),
-          u(meshProgram, "uBaseColor"), u(meshProgram, "uEmission"),   u(meshProgram, "uLightDir"),
-          u(meshProgram, "uLightColor"), u(meshProgram, "uAmbient"),   u(meshProgram, "uCameraPos"),
-          u(meshProgram, "uFogColor"), u(meshProgram, "uFogParams"),   u(meshProgram, "uUnlit"),
-          u(meshProgram, "uGloss")};
+    mu = {u(meshProgram, "uViewProj"),  u(meshProgram, "uLightDir"), u(meshProgram, "uLightColor"),
+          u(meshProgram, "uAmbient"),   u(meshProgram, "uCameraPos"), u(meshProgram, "uFogColor"),
+          u(meshProgram, "uFogParams")};
+    // Every mesh's vertex array reads its per-object data from this one buffer, refilled each frame.
+    glGenBuffers(1, &instanceVbo);
     su = {u(spriteProgram, "uViewProj"), u(spriteProgram, "uTex"), u(spriteProgram, "uCameraPos"),
           u(spriteProgram, "uFogColor"), u(spriteProgram, "uFogParams"), u(spriteProgram, "uUseFog")};
 
-    // 2D layer: positions in pixels (z reads as 0), uv, packed colour.
+    canvasViewProj = u(canvasProgram, "uViewProj");
+    glUseProgram(canvasProgram);
+    for (int unit = 0; unit < kCanvasUnits; ++unit) glUniform1i(u(canvasProgram, ("uTex" + std::to_string(unit)).c_str()), unit);
+    glUseProgram(0);
+
+    // 2D layer: positions in pixels, uv, packed colour; the texture unit of each vertex apart.
     glGenVertexArrays(1, &uiVao);
     glGenBuffers(1, &uiVbo);
     glGenBuffers(1, &uiEbo);
+    glGenBuffers(1, &uiUnitVbo);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiEbo);
@@ -199,6 +253,9 @@ bool Renderer::Init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex2D), reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, uiUnitVbo);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
 
     glGenVertexArrays(1, &worldVao);
     glGenBuffers(1, &worldVbo);
@@ -223,8 +280,9 @@ Renderer::~Renderer() {
     FreeReleased();
     glDeleteProgram(meshProgram);
     glDeleteProgram(spriteProgram);
-    GLuint buffers[] = {uiVbo, uiEbo, worldVbo, worldEbo};
-    glDeleteBuffers(4, buffers);
+    glDeleteProgram(canvasProgram);
+    GLuint buffers[] = {uiVbo, uiEbo, worldVbo, worldEbo, instanceVbo, uiUnitVbo};
+    glDeleteBuffers(6, buffers);
     GLuint vaos[] = {uiVao, worldVao};
     glDeleteVertexArrays(2, vaos);
 }
@@ -261,18 +319,57 @@ void Renderer::BindMesh(const Mesh& mesh) {
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        for (GLuint a = 2; a <= 10; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
     } else {
         glBindVertexArray(g.vao);
     }
     if (g.revision != mesh.Revision()) {
+        // Flat-shaded meshes repeat each corner per triangle; the corners of a face that share
+        // position and normal are one vertex for the GPU, so the software vertex stage shades
+        // them once. The triangles drawn are the same.
+        const std::vector<MeshVertex>& src = mesh.Vertices();
+        uploadVertices.clear();
+        uploadIndices.clear();
+        uploadIndices.reserve(mesh.Indices().size());
+        vertexSlots.clear();
+        remap.assign(src.size(), ~0u);
+        for (uint32_t index : mesh.Indices()) {
+            if (index >= src.size()) continue;  // a bad index would read past the buffer
+            if (remap[index] == ~0u) {
+                auto [it, added] = vertexSlots.try_emplace(src[index], static_cast<uint32_t>(uploadVertices.size()));
+                if (added) uploadVertices.push_back(src[index]);
+                remap[index] = it->second;
+            }
+            uploadIndices.push_back(remap[index]);
+        }
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices().size() * sizeof(MeshVertex)),
-                     mesh.Vertices().data(), GL_STATIC_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
-                     mesh.Indices().data(), GL_STATIC_DRAW);
-        g.indexCount = static_cast<int>(mesh.Indices().size());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices.size() * sizeof(MeshVertex)),
+                     uploadVertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadIndices.size() * sizeof(uint32_t)),
+                     uploadIndices.data(), GL_STATIC_DRAW);
+        g.indexCount = static_cast<int>(uploadIndices.size());
         g.revision = mesh.Revision();
+        Vector3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
+        g.centre = (lo + hi) * 0.5f;
+        float r2 = 0.0f;
+        for (const MeshVertex& v : uploadVertices) r2 = std::max(r2, Math::SqrMagnitude(v.position - g.centre));
+        g.radius = std::sqrt(r2);
     }
+}
+
+size_t Renderer::VertexKeyHash::operator()(const MeshVertex& v) const {
+    uint32_t words[6];
+    std::memcpy(words, &v, sizeof words);
+    size_t h = 1469598103934665603ull;
+    for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+    return h;
+}
+
+bool Renderer::VertexKeyEqual::operator()(const MeshVertex& a, const MeshVertex& b) const {
+    return std::memcmp(&a, &b, sizeof(MeshVertex)) == 0;
 }
 
 void Renderer::BindTexture(const Texture* t) {
@@ -342,45 +439,7 @@ void Renderer::RenderFrame(World& world, int width, int height) {
         glUniform3fv(mu.cameraPos, 1, glm::value_ptr(camPos));
         glUniform4fv(mu.fogColor, 1, glm::value_ptr(settings.fogColor));
         glUniform4fv(mu.fogParams, 1, glm::value_ptr(fog));
-
-        auto draw = [&](const MeshRenderer& r) {
-            const Matrix4& model = r.GetTransform().LocalToWorldMatrix();
-            glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-            const Material* m = r.DrawnMaterial();
-            static const Material fallback;
-            if (!m) m = &fallback;
-            Color base = m->baseColor * r.tint;
-            glUniformMatrix4fv(mu.model, 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(mu.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            glUniform4fv(mu.baseColor, 1, glm::value_ptr(base));
-            glUniform4fv(mu.emission, 1, glm::value_ptr(m->emission));
-            glUniform1f(mu.unlit, m->unlit ? 1.0f : 0.0f);
-            glUniform1f(mu.gloss, m->glossiness);
-            BindMesh(*r.mesh);
-            glDrawElements(GL_TRIANGLES, r.mesh->Gpu().indexCount, GL_UNSIGNED_INT, nullptr);
-            ++drawCount;
-        };
-
-        RenderList& list = world.GetSystem<RenderList>();
-        transparents.clear();
-        for (MeshRenderer* r : list.Meshes()) {
-            if (!r->visible || !r->mesh || r->mesh->Indices().empty()) continue;
-            const Material* m = r->DrawnMaterial();
-            if ((m && m->transparent) || r->tint.a < 0.999f) {
-                transparents.push_back({Math::Distance(camPos, r->GetTransform().Position()), r});
-                continue;
-            }
-            draw(*r);
-        }
-        if (!transparents.empty()) {
-            std::sort(transparents.begin(), transparents.end(),
-                      [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
-            glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            for (const Transparent& t : transparents) draw(*static_cast<const MeshRenderer*>(t.renderer));
-            glDepthMask(GL_TRUE);
-        }
+        DrawMeshes(world, *camera);
         glBindVertexArray(0);
 
         OnDrawWorld.Invoke(*this, *camera);
@@ -390,6 +449,120 @@ void Renderer::RenderFrame(World& world, int width, int height) {
     canvas.Begin(width, height);
     OnDrawOverlay.Invoke(canvas, Vector2{static_cast<float>(width), static_cast<float>(height)});
     DrawCanvas();
+}
+
+namespace {
+
+// The six planes of the view volume from a view-projection matrix (GL clip space), each as
+// (normal, distance) with the inside positive; not normalised to unit length.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4& m) {
+    Vector4 row0{m[0][0], m[1][0], m[2][0], m[3][0]}, row1{m[0][1], m[1][1], m[2][1], m[3][1]},
+        row2{m[0][2], m[1][2], m[2][2], m[3][2]}, row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool SphereOutside(const std::array<Vector4, 6>& planes, const Vector3& c, float radius) {
+    for (const Vector4& p : planes) {
+        float len = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+        if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -radius * len) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Renderer::DrawMeshes(World& world, const Camera& camera) {
+    const Vector3 camPos = camera.GetTransform().Position();
+    const std::array<Vector4, 6> planes = FrustumPlanes(camera.ViewProjectionMatrix());
+    RenderList& list = world.GetSystem<RenderList>();
+    opaque.clear();
+    transparents.clear();
+    batchCount = 0;
+    for (MeshRenderer* r : list.Meshes()) {
+        if (!r->visible || !r->mesh || r->mesh->Indices().empty()) continue;
+        BindMesh(*r->mesh);  // uploads on first use, so the bounds are known
+        const Mesh::GpuCache& g = r->mesh->Gpu();
+        if (g.indexCount == 0) continue;
+        const Matrix4& model = r->GetTransform().LocalToWorldMatrix();
+        // Skip what the camera cannot see: the mesh's bounding sphere, moved and scaled.
+        Vector3 centre = Vector3(model * Vector4(g.centre, 1.0f));
+        float scale = std::max({Math::Magnitude(Vector3(model[0])), Math::Magnitude(Vector3(model[1])),
+                                Math::Magnitude(Vector3(model[2]))});
+        if (std::isfinite(scale) && SphereOutside(planes, centre, g.radius * scale)) continue;
+        const Material* m = r->DrawnMaterial();
+        if ((m && m->transparent) || r->tint.a < 0.999f)
+            transparents.push_back({r->mesh.get(), Math::Distance(camPos, r->GetTransform().Position()), r});
+        else
+            opaque.push_back({r->mesh.get(), Math::Distance(camPos, centre), r});
+    }
+    // Opaque: one instanced draw per mesh, nearest first inside it so depth testing rejects
+    // hidden pixels early. Transparent: strictly back to front; a run of the same mesh is one draw.
+    std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.mesh != b.mesh ? std::less<const Mesh*>()(a.mesh, b.mesh) : a.distance < b.distance;
+    });
+    std::sort(transparents.begin(), transparents.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+    instances.resize(opaque.size() + transparents.size());
+    static const Material fallback;
+    auto fill = [&](const DrawItem& item, Instance& out) {
+        const auto& r = *static_cast<const MeshRenderer*>(item.renderer);
+        const Matrix4& model = r.GetTransform().LocalToWorldMatrix();
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+        const Material* m = r.DrawnMaterial();
+        if (!m) m = &fallback;
+        Color base = m->baseColor * r.tint;
+        std::memcpy(out.model, glm::value_ptr(model), sizeof out.model);
+        std::memcpy(out.normalMatrix, glm::value_ptr(normalMatrix), sizeof out.normalMatrix);
+        std::memcpy(out.color, glm::value_ptr(base), sizeof out.color);
+        out.emission[0] = m->emission.r;
+        out.emission[1] = m->emission.g;
+        out.emission[2] = m->emission.b;
+        out.emission[3] = m->unlit ? -1.0f : std::max(m->glossiness, 0.0f);
+    };
+    for (size_t i = 0; i < opaque.size(); ++i) fill(opaque[i], instances[i]);
+    for (size_t i = 0; i < transparents.size(); ++i) fill(transparents[i], instances[opaque.size() + i]);
+    drawCount = static_cast<int>(instances.size());
+    if (instances.empty()) return;
+
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    size_t bytes = instances.size() * sizeof(Instance);
+    if (bytes > instanceCapacity) instanceCapacity = std::max(bytes, instanceCapacity * 2);
+    // Orphan last frame's storage so the upload never waits for draws still reading it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+
+    DrawBatches(0, opaque.size());
+    if (!transparents.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        DrawBatches(opaque.size(), instances.size());
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+}
+
+void Renderer::DrawBatches(size_t first, size_t end) {
+    auto meshAt = [&](size_t i) { return i < opaque.size() ? opaque[i].mesh : transparents[i - opaque.size()].mesh; };
+    for (size_t i = first; i < end;) {
+        const Mesh* mesh = meshAt(i);
+        size_t j = i + 1;
+        while (j < end && meshAt(j) == mesh) ++j;
+        BindMesh(*mesh);
+        // Point the per-instance attributes at this run of records.
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        auto at = [&](size_t offset) { return reinterpret_cast<void*>(i * sizeof(Instance) + offset); };
+        for (GLuint c = 0; c < 4; ++c)
+            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + c * 16));
+        for (GLuint c = 0; c < 3; ++c)
+            glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, normalMatrix) + c * 12));
+        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, emission)));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh->Gpu().indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
+        ++batchCount;
+        i = j;
+    }
 }
 
 void Renderer::DrawWorldQuads(const Camera& camera) {
@@ -458,26 +631,59 @@ void Renderer::DrawWorldQuads(const Camera& camera) {
 }
 
 void Renderer::DrawCanvas() {
-    if (canvas.Commands().empty()) return;
+    const std::vector<Canvas2D::Command>& commands = canvas.Commands();
+    const std::vector<Vertex2D>& vertices = canvas.Vertices();
+    const std::vector<uint32_t>& indices = canvas.Indices();
+    if (commands.empty() || vertices.empty()) return;
+    // Group runs of commands that need at most kCanvasUnits textures; painter's order is kept,
+    // since a group is still drawn in index order.
+    canvasGroups.clear();
+    canvasUnits.assign(vertices.size(), 0);
+    for (const Canvas2D::Command& c : commands) {
+        if (c.indexCount == 0) continue;
+        const Texture* t = c.texture ? c.texture : Texture::White().get();
+        CanvasGroup* g = canvasGroups.empty() ? nullptr : &canvasGroups.back();
+        int unit = -1;
+        if (g)
+            for (int k = 0; k < g->textureCount; ++k)
+                if (g->textures[k] == t) unit = k;
+        if (unit < 0 && g && g->textureCount < kCanvasUnits) {
+            unit = g->textureCount++;
+            g->textures[unit] = t;
+        }
+        if (unit < 0) {
+            canvasGroups.push_back({{t}, 1, c.firstIndex, 0});
+            g = &canvasGroups.back();
+            unit = 0;
+        }
+        g->indexCount = c.firstIndex + c.indexCount - g->firstIndex;
+        uint32_t end = std::min<uint32_t>(c.firstIndex + c.indexCount, static_cast<uint32_t>(indices.size()));
+        for (uint32_t i = c.firstIndex; i < end; ++i)
+            if (indices[i] < canvasUnits.size()) canvasUnits[indices[i]] = static_cast<uint8_t>(unit);
+    }
+
     Matrix4 ortho = glm::ortho(0.0f, static_cast<float>(canvas.Width()), 0.0f, static_cast<float>(canvas.Height()), -1.0f, 1.0f);
-    glUseProgram(spriteProgram);
-    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1i(su.tex, 0);
-    glUniform1f(su.useFog, 0.0f);
+    glUseProgram(canvasProgram);
+    glUniformMatrix4fv(canvasViewProj, 1, GL_FALSE, glm::value_ptr(ortho));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.Vertices().size() * sizeof(Vertex2D)), canvas.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvas.Indices().size() * sizeof(uint32_t)), canvas.Indices().data(), GL_STREAM_DRAW);
-    for (const Canvas2D::Command& c : canvas.Commands()) {
-        BindTexture(c.texture);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex2D)), vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, uiUnitVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(canvasUnits.size()), canvasUnits.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(), GL_STREAM_DRAW);
+    for (const CanvasGroup& g : canvasGroups) {
+        for (int k = 0; k < kCanvasUnits; ++k) {
+            glActiveTexture(GL_TEXTURE0 + k);
+            BindTexture(k < g.textureCount ? g.textures[k] : nullptr);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(g.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(g.firstIndex) * sizeof(uint32_t)));
     }
+    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);
     glEnable(GL_DEPTH_TEST);
 }

@@ -3,8 +3,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/Mesh.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -50,8 +52,10 @@ public:
     void SetPointTexture(std::shared_ptr<Texture> texture);
 
     Canvas2D& Canvas() { return canvas; }
-    // Number of mesh draws in the last frame.
+    // Number of mesh draws in the last frame (meshes outside the camera's view are not drawn).
     int LastDrawCount() const { return drawCount; }
+    // Number of GL draw calls the meshes of the last frame took (instanced batches).
+    int LastBatchCount() const { return batchCount; }
 
     // Reads the framebuffer as RGBA rows from the top, for screenshots and tests.
     static std::vector<uint8_t> ReadPixels(int width, int height);
@@ -59,19 +63,55 @@ public:
 private:
     Renderer() = default;
     bool Init();
+    // Uploads the mesh if it changed and binds its vertex array.
     void BindMesh(const Mesh& mesh);
+    void DrawMeshes(World& world, const Camera& camera);
+    void DrawBatches(size_t first, size_t end);
     void BindTexture(const Texture* texture);
     void DrawWorldQuads(const Camera& camera);
     void DrawCanvas();
     void FreeReleased();
 
-    uint32_t meshProgram = 0, spriteProgram = 0;
-    uint32_t uiVao = 0, uiVbo = 0, uiEbo = 0, worldVao = 0, worldVbo = 0, worldEbo = 0;
+    uint32_t meshProgram = 0, spriteProgram = 0, canvasProgram = 0, uiUnitVbo = 0;
+    int canvasViewProj = -1;
+    static constexpr int kCanvasUnits = 4;
+    struct CanvasGroup {
+        const Texture* textures[kCanvasUnits];
+        int textureCount;
+        uint32_t firstIndex, indexCount;
+    };
+    std::vector<CanvasGroup> canvasGroups;
+    std::vector<uint8_t> canvasUnits;
+    uint32_t uiVao = 0, uiVbo = 0, uiEbo = 0, worldVao = 0, worldVbo = 0, worldEbo = 0, instanceVbo = 0;
     std::vector<uint32_t> worldIndices;
     struct MeshUniforms {
-        int viewProj, model, normalMatrix, baseColor, emission, lightDir, lightColor, ambient, cameraPos, fogColor,
-            fogParams, unlit, gloss;
+        int viewProj, lightDir, lightColor, ambient, cameraPos, fogColor, fogParams;
     } mu{};
+    // Per-object data of an instanced mesh draw, one record per drawn mesh renderer.
+    struct Instance {
+        float model[16];
+        float normalMatrix[9];
+        float color[4];
+        float emission[4];  // rgb, then glossiness (negative: unlit)
+    };
+    struct DrawItem {
+        const Mesh* mesh;
+        float distance;
+        const void* renderer;
+    };
+    std::vector<DrawItem> opaque, transparents;
+    std::vector<Instance> instances;
+    size_t instanceCapacity = 0;
+    // Scratch of a mesh upload (merging repeated corners).
+    struct VertexKeyHash {
+        size_t operator()(const MeshVertex& v) const;
+    };
+    struct VertexKeyEqual {
+        bool operator()(const MeshVertex& a, const MeshVertex& b) const;
+    };
+    std::unordered_map<MeshVertex, uint32_t, VertexKeyHash, VertexKeyEqual> vertexSlots;
+    std::vector<MeshVertex> uploadVertices;
+    std::vector<uint32_t> uploadIndices, remap;
     struct SpriteUniforms {
         int viewProj, tex, cameraPos, fogColor, fogParams, useFog;
     } su{};
@@ -89,13 +129,8 @@ private:
         uint32_t first, count;
     };
     std::vector<WorldQuadBatch> worldQuadBatches;
-    struct Transparent {
-        float distance;
-        const void* renderer;
-    };
-    std::vector<Transparent> transparents;
     std::shared_ptr<Texture> pointTexture;
-    int drawCount = 0;
+    int drawCount = 0, batchCount = 0;
     // Caches uploaded by an earlier renderer (another GL context) are stale for this one.
     uint64_t context = 0;
 };

@@ -5,9 +5,11 @@
 namespace Engine {
 
 namespace {
+// Never destroyed: textures held by other statics (font atlases, shared shapes) die at exit,
+// possibly after this list would have, and still report their GPU ids here.
 std::vector<Texture::Released>& ReleasedList() {
-    static std::vector<Texture::Released> released;
-    return released;
+    static auto* released = new std::vector<Texture::Released>();
+    return *released;
 }
 
 std::shared_ptr<Texture> Disc(int size, float inner) {

@@ -174,6 +174,64 @@ TEST_F(RenderPixels, TransparentMaterialsBlendAndEmissionLightsUp) {
     EXPECT_GT(lit.g, 245);
 }
 
+TEST_F(RenderPixels, SharedMeshAndMaterialStillShowEachTint) {
+    // One mesh and one material for all: drawn as one instanced batch, each with its own tint.
+    auto shared = std::make_shared<Material>(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    shared->unlit = true;
+    const Vector3 spots[] = {{-1.5f, 0.0f, 6.0f}, {0.0f, 0.0f, 6.0f}, {1.5f, 0.0f, 6.0f}};
+    const Color tints[] = {{1.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* go = tw.Create("Box");
+        go->GetTransform().SetPosition(spots[i]);
+        go->AddComponent<MeshRenderer>(MeshBuilder::Box(), shared)->tint = tints[i];
+    }
+    Frame();
+    EXPECT_EQ(renderer->LastDrawCount(), 3);
+    EXPECT_EQ(renderer->LastBatchCount(), 1);
+    for (int i = 0; i < 3; ++i) {
+        Vector3 s = camera->WorldToScreenPoint(spots[i] - Vector3{0.0f, 0.0f, 0.5f});
+        Pixel p = At(static_cast<int>(s.x), static_cast<int>(s.y));
+        EXPECT_NEAR(p.r, tints[i].r * 255, 3) << "box " << i;
+        EXPECT_NEAR(p.g, tints[i].g * 255, 3) << "box " << i;
+        EXPECT_NEAR(p.b, tints[i].b * 255, 3) << "box " << i;
+    }
+}
+
+TEST_F(RenderPixels, TransparentLayersOfDifferentMeshesBlendBackToFront) {
+    // Far red sphere, near green box, both half transparent: the near one is blended last
+    // whatever order they were created in.
+    auto green = std::make_shared<Material>(Color{0.0f, 1.0f, 0.0f, 0.5f}, true);
+    green->unlit = true;
+    auto red = std::make_shared<Material>(Color{1.0f, 0.0f, 0.0f, 0.5f}, true);
+    red->unlit = true;
+    GameObject* nearBox = tw.Create("Near");
+    nearBox->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    nearBox->AddComponent<MeshRenderer>(MeshBuilder::Box(), green);
+    GameObject* farBall = tw.Create("Far");
+    farBall->GetTransform().SetPosition({0.0f, 0.0f, 7.0f});
+    farBall->GetTransform().SetLocalScale(Vector3{3.0f});
+    farBall->AddComponent<MeshRenderer>(MeshBuilder::Sphere(), red);
+    Frame();
+    Pixel c = At(W / 2, H / 2);
+    // Blue background, then red at half, then green at half: (64, 128, 64).
+    EXPECT_NEAR(c.r, 64, 6);
+    EXPECT_NEAR(c.g, 128, 6);
+    EXPECT_NEAR(c.b, 64, 6);
+}
+
+TEST_F(RenderPixels, MeshesOutsideTheViewAreSkippedButEdgeCrossersDraw) {
+    AddBox({0.0f, 0.0f, -5.0f}, {1.0f, 0.0f, 0.0f, 1.0f});   // behind the camera
+    AddBox({40.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 1.0f});   // far to the right
+    // A wide box whose centre is off screen to the left but whose right end reaches the middle.
+    MeshRenderer* wide = AddBox({-6.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 1.0f, true);
+    wide->GetTransform().SetLocalScale({12.5f, 1.0f, 1.0f});
+    Frame();
+    EXPECT_EQ(renderer->LastDrawCount(), 1);
+    Pixel c = At(W / 2, H / 2);
+    EXPECT_GT(c.r, 240);
+    EXPECT_LT(c.b, 15);
+}
+
 TEST_F(RenderPixels, PointsAndSpritesDrawWhereTheCameraProjectsThem) {
     renderer->OnDrawWorld.Add([](Renderer& r, const Camera&) {
         PointSprite p{{-1.0f, 0.5f, 6.0f}, 0.6f, {1.0f, 1.0f, 0.0f, 1.0f}};
