@@ -4,7 +4,6 @@
 #include "app/DataFolder.h"
 #include "app/DemoScene.h"
 #include "app/InputScript.h"
-#include "app/UiScreen.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -24,6 +23,7 @@
 #include "engine/render/RunOptions.h"
 #include "engine/render/UiRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/di/ContainerError.h"
 #include "game/GameSetup.h"
 #include "game/frame/save/SaveDocument.h"
@@ -151,7 +151,7 @@ using SceneStart = std::function<int()>;
 
 int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed, const SceneStart& startScene) {
     if (int code = startScene()) return code;
-    session.StartRecording(seed, UiScreen::Get(world));
+    session.StartRecording(seed, world.GetSystem<Engine::UiSystem>().ScreenSize());
     Engine::Platform::AppEventSource events;
     // Without --fixed-dt a headless run still needs a sane delta: one 60th of a second.
     float dt = cl.run.fixedDeltaTime ? *cl.run.fixedDeltaTime : 1.0f / 60.0f;
@@ -199,12 +199,12 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
         std::copy(now, now + 4, viewport);
         // Pointer positions and the UI's layout are both in drawable pixels (high-density screens).
         sdlInput.SetViewport(now[0], now[1], now[2], now[3]);
-        UiScreen::Set(world, {static_cast<float>(now[2]), static_cast<float>(now[3])});
+        world.GetSystem<Engine::UiSystem>().SetScreenSize({static_cast<float>(now[2]), static_cast<float>(now[3])});
     };
     syncViewport();
     // The scene is built once the UI knows the window's size, so it lays out for the real screen.
     if (int code = startScene()) return code;
-    session.StartRecording(seed, UiScreen::Get(world));
+    session.StartRecording(seed, world.GetSystem<Engine::UiSystem>().ScreenSize());
 
     bool ok = true;
     auto last = Clock::now();
@@ -294,7 +294,7 @@ int Run(int argc, char** argv) {
         Engine::World world;
         // Sound first, so the scene's sources start on the real device (the null one when headless).
         world.GetSystem<Engine::AudioSystem>().SetBackend(Engine::CreateAudioBackend(cl.run.headless));
-        if (replay) UiScreen::Set(world, replay->Recording().screenSize);
+        if (replay) world.GetSystem<Engine::UiSystem>().SetScreenSize(replay->Recording().screenSize);
         Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world);
         if (cl.scene != "Game" && cl.scene != "Demo") {

@@ -177,7 +177,7 @@ void Canvas2D::DrawRoundedRect(const Rect& r, float radius, const Color& color) 
 
 Vector2 Canvas2D::DrawText(Font* font, std::string_view text, const Rect& r, float pixelSize, const Color& color,
                            TextAlign align) {
-    RichText::ParseSpans(text, color, spans);
+    TextSpans::Build(text, color, visibleText, colorRuns, spans);
     // Copy the spans out of the member before the call: DrawTextSpans does not reparse.
     return DrawTextSpans(font, spans, r, pixelSize, align);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Font.h"
-#include "engine/render/RichText.h"
+#include "engine/render/TextSpans.h"
 #include "engine/render/Texture.h"
 
 #include <cstdint>
@@ -92,6 +92,8 @@ private:
     std::vector<Command> commands;
     std::vector<Vertex2D> scratch;
     std::vector<TextSpan> spans;
+    std::string visibleText;
+    std::vector<ColorRun> colorRuns;
     std::vector<std::shared_ptr<Texture>> retained;
     std::shared_ptr<Texture> circle, ring;
 };

@@ -1,7 +1,7 @@
 #include "engine/render/Font.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/RichText.h"
+#include "engine/ui/RichText.h"
 
 // The library's own code trips optimised-build flow warnings; they are not ours to fix.
 #pragma GCC diagnostic push
@@ -113,7 +113,9 @@ uint32_t Font::NextCodePoint(std::string_view s, size_t& i) {
 
 Vector2 Font::Measure(std::string_view text, float pixelSize) {
     const Atlas& a = AtlasFor(pixelSize);
-    std::string plain = RichText::Strip(text);
+    std::string plain;
+    std::vector<ColorRun> runs;
+    RichText::Parse(text, plain, runs);
     float width = 0, line = 0;
     int lines = 1;
     for (size_t i = 0; i < plain.size();) {

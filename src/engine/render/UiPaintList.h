@@ -12,10 +12,8 @@ namespace Engine {
 class TextMeasurer;
 class World;
 
-// The UI system's draw lists copied into plain data for the 2D painter (UiRenderer).
-// Why a copy: the UI's label parser and the renderer's text parser are both named
-// Engine::RichText, so no source can include the UI tree's headers and Canvas2D together;
-// this class is the one place that reads the UI side. Buffers are reused frame to frame.
+// The UI system's draw lists flattened for the 2D painter (UiRenderer): sprites resolved to the
+// painter's own kinds, text runs with their colours. Buffers are reused frame to frame.
 class UiPaintList {
 public:
     enum class Sprite : uint8_t { Plain, Circle, Ring, RoundedPanel, Unknown };

@@ -10,7 +10,7 @@
 #include "engine/render/Models.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/RichText.h"
+#include "engine/render/TextSpans.h"
 
 #include <gtest/gtest.h>
 
@@ -22,45 +22,20 @@ using namespace Engine;
 
 // ---- Colour tags -------------------------------------------------------------------------------
 
-struct TagCase {
-    const char* text;
-    std::vector<std::pair<std::string, Color>> runs;
-};
-
-class RichTextParse : public ::testing::TestWithParam<TagCase> {};
-
-const Color kWhite{1, 1, 1, 1};
-const Color kGreen{0, 1, 0, 1};
-
-TEST_P(RichTextParse, SplitsIntoColouredRuns) {
-    const TagCase& c = GetParam();
-    std::vector<TextRun> runs = RichText::Parse(c.text, kWhite);
-    ASSERT_EQ(runs.size(), c.runs.size()) << c.text;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i].text, c.runs[i].first) << c.text;
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(runs[i].color[k], c.runs[i].second[k], 1e-3f) << c.text << " run " << i;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tags, RichTextParse,
-    ::testing::Values(
-        TagCase{"plain", {{"plain", kWhite}}},
-        TagCase{"12 > <color=#00FF00>15</color>", {{"12 > ", kWhite}, {"15", kGreen}}},
-        TagCase{"<color=#FF000080>half</color> red", {{"half", {1, 0, 0, 0.502f}}, {" red", kWhite}}},
-        TagCase{"a<color=#0000FF>b<color=green>c</color>d</color>e",
-                {{"a", kWhite}, {"b", {0, 0, 1, 1}}, {"c", kGreen}, {"d", {0, 0, 1, 1}}, {"e", kWhite}}},
-        // Broken tags stay visible as text instead of eating the label.
-        TagCase{"<color=#GG0000>x</color>", {{"<color=#GG0000>x", kWhite}}},
-        TagCase{"a < b", {{"a < b", kWhite}}},
-        TagCase{"unclosed <color=#00FF00", {{"unclosed <color=#00FF00", kWhite}}},
-        TagCase{"<b>bold</b>", {{"<b>bold</b>", kWhite}}}));
-
-TEST(RichText, TagAlphaMultipliesTheBaseAlphaSoFadesReachColouredWords) {
-    auto runs = RichText::Parse("<color=#00FF00>go</color>", Color{1, 1, 1, 0.5f});
-    ASSERT_EQ(runs.size(), 1u);
-    EXPECT_FLOAT_EQ(runs[0].color.a, 0.5f);
-    EXPECT_EQ(RichText::Strip("Level <color=#FFE04A>3</color>"), "Level 3");
+// Tag parsing itself is the UI's; drawing adds the base colour and alpha.
+TEST(TextSpans, UntaggedTextTakesTheBaseColourAndTagAlphaMultipliesTheBaseAlpha) {
+    std::string visible;
+    std::vector<ColorRun> runs;
+    std::vector<TextSpan> spans;
+    const Color fadedWhite{1, 1, 1, 0.5f};
+    TextSpans::Build("Level <color=#00FF0080>3</color>", fadedWhite, visible, runs, spans);
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].text, "Level ");
+    EXPECT_EQ(spans[0].color, fadedWhite);
+    EXPECT_EQ(spans[1].text, "3");
+    EXPECT_FLOAT_EQ(spans[1].color.g, 1.0f);
+    EXPECT_NEAR(spans[1].color.a, 0.5f * 128.0f / 255.0f, 1e-4f);
+    EXPECT_EQ(visible, "Level 3");
 }
 
 // ---- Materials ---------------------------------------------------------------------------------
