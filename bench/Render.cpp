@@ -110,6 +110,7 @@ void BM_RenderFrame(benchmark::State& state) {
         state.counters["p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
         state.counters["draws"] = renderer->LastDrawCount();
         state.counters["mesh_batches"] = renderer->LastBatchCount();
+        state.counters["triangles"] = static_cast<double>(renderer->LastTriangleCount());
         state.counters["ui_quads"] = static_cast<double>(renderer->Canvas().Indices().size() / 6);
         state.counters["pixels"] = w * h;
     }

@@ -66,3 +66,19 @@ Vector3 Mesh::BoundsMax() const {
 }
 
 }  // namespace Engine
+
+namespace Engine {
+
+void Mesh::SetLods(std::vector<Lod> coarser) {
+    // A null or empty variant could never be drawn in this mesh's place.
+    std::erase_if(coarser, [](const Lod& l) { return !l.mesh || l.mesh->Indices().empty() || !(l.error >= 0.0f); });
+    lods = std::move(coarser);
+    lodRevision = revision;
+}
+
+const std::vector<Mesh::Lod>& Mesh::Lods() const {
+    static const std::vector<Lod> none;
+    return lodRevision == revision ? lods : none;
+}
+
+}  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,17 @@ public:
     Vector3 BoundsMin() const;
     Vector3 BoundsMax() const;
 
+    // Coarser versions of the same shape for objects seen small, finest first. `error` bounds how
+    // far (in mesh units) that version's surface strays from this mesh's, so the renderer can pick
+    // the coarsest one whose change stays under a pixel on screen.
+    struct Lod {
+        std::shared_ptr<Mesh> mesh;
+        float error = 0.0f;
+    };
+    void SetLods(std::vector<Lod> coarser);
+    // Empty once this mesh was edited after SetLods: the variants no longer match it.
+    const std::vector<Lod>& Lods() const;
+
     // GPU cache, owned by the renderer's GL context.
     struct GpuCache {
         uint32_t vao = 0, vbo = 0, ebo = 0;
@@ -60,6 +72,8 @@ private:
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     uint64_t revision = 0;
+    std::vector<Lod> lods;
+    uint64_t lodRevision = 0;
     mutable GpuCache gpu;
 };
 

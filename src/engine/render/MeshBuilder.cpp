@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -83,6 +85,18 @@ void LatLong(Mesh& m, float radius, int segments, int rings, float upperOffset, 
         }
 }
 
+// How far a regular polygon of n sides strays inside its circle, per unit of radius.
+float ChordError(float angle) { return 1.0f - std::cos(angle * 0.5f); }
+float CircleError(int segments) { return ChordError(2.0f * Math::Pi / static_cast<float>(std::max(segments, 3))); }
+// Latitude bands of LatLong: (rings + 1) / 2 steps per hemisphere.
+float RingError(int rings) { return ChordError(Math::Pi * 0.5f / static_cast<float>((std::max(rings, 2) + 1) / 2)); }
+
+// Next coarser tessellation step: about two thirds, never under the minimum.
+int Coarser(int n, int minimum) { return std::max(minimum, (n * 2 + 2) / 3); }
+
+// Levels of detail beyond the full mesh; past two the saving is small and the pops grow.
+constexpr int kCoarserLevels = 2;
+
 }  // namespace
 
 void MeshBuilder::AppendBox(Mesh& m, const Vector3& size) {
@@ -131,6 +145,15 @@ std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const Vector3& size, float radius,
     segments = Math::Clamp(segments, 1, 8);
     if (radius <= 1e-4f) return Box(size);
     return Cached(fmt::format("RoundedBox {} {} {} {} {}", size.x, size.y, size.z, radius, segments), [&](Mesh& m) {
+        // Fewer steps round the edges, and last the sharp box, whose edge stands radius * (sqrt 2 - 1)
+        // out of the arc; each error is its drift beyond this mesh's own.
+        std::vector<Mesh::Lod> lods;
+        for (int s = segments / 2; static_cast<int>(lods.size()) < kCoarserLevels; s /= 2) {
+            lods.push_back({s > 0 ? RoundedBox(size, radius, s) : Box(size),
+                            radius * ((s > 0 ? ChordError(Math::Pi * 0.5f / static_cast<float>(s)) : std::sqrt(2.0f) - 1.0f) -
+                                      ChordError(Math::Pi * 0.5f / static_cast<float>(segments)))});
+            if (s == 0) break;
+        }
         // A box of grids whose outer rows bend round the edges: inner core plus radius along the offset.
         auto coords = [&](float half) {
             std::vector<float> v;
@@ -162,27 +185,65 @@ std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const Vector3& size, float radius,
                     for (size_t j = 0; j + 1 < vs.size(); ++j)
                         AddQuad(m, point(i, j), point(i + 1, j), point(i + 1, j + 1), point(i, j + 1), Math::Zero);
             }
+        m.SetLods(std::move(lods));  // after the triangles, which count as edits
     });
 }
 
+// The variants are cached shapes themselves (built inside the full one's build, so each level
+// exists once), and each full mesh lists the coarser ones with their error.
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings) {
-    return Cached(fmt::format("Sphere {} {} {}", radius, segments, rings),
-                  [&](Mesh& m) { AppendSphere(m, radius, segments, rings); });
+    return Cached(fmt::format("Sphere {} {} {}", radius, segments, rings), [&](Mesh& m) {
+        AppendSphere(m, radius, segments, rings);
+        std::vector<Mesh::Lod> lods;
+        int s = std::max(segments, 3), r = std::max(rings, 2);
+        const float full = std::max(CircleError(s), RingError(r));
+        for (int level = 0; level < kCoarserLevels; ++level) {
+            int s2 = Coarser(s, 6), r2 = Coarser(r, 4);
+            if (s2 >= s && r2 >= r) break;
+            s = std::min(s, s2);
+            r = std::min(r, r2);
+            lods.push_back({Sphere(radius, s, r), std::abs(radius) * (std::max(CircleError(s), RingError(r)) - full)});
+        }
+        m.SetLods(std::move(lods));
+    });
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Cylinder(float radius, float height, int segments) {
-    return Cached(fmt::format("Cylinder {} {} {}", radius, height, segments),
-                  [&](Mesh& m) { AppendCylinder(m, radius, radius, height, segments); });
+    return Cached(fmt::format("Cylinder {} {} {}", radius, height, segments), [&](Mesh& m) {
+        AppendCylinder(m, radius, radius, height, segments);
+        std::vector<Mesh::Lod> lods;
+        for (int s = std::max(segments, 3), level = 0; level < kCoarserLevels && Coarser(s, 6) < s; ++level) {
+            s = Coarser(s, 6);
+            lods.push_back({Cylinder(radius, height, s), std::abs(radius) * (CircleError(s) - CircleError(segments))});
+        }
+        m.SetLods(std::move(lods));
+    });
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segments, int rings) {
-    return Cached(fmt::format("Capsule {} {} {} {}", radius, height, segments, rings),
-                  [&](Mesh& m) { AppendCapsule(m, radius, height, segments, rings); });
+    return Cached(fmt::format("Capsule {} {} {} {}", radius, height, segments, rings), [&](Mesh& m) {
+        AppendCapsule(m, radius, height, segments, rings);
+        // Only round the axis: the caps have few rings already.
+        std::vector<Mesh::Lod> lods;
+        for (int s = std::max(segments, 3), level = 0; level < kCoarserLevels && Coarser(s, 6) < s; ++level) {
+            s = Coarser(s, 6);
+            lods.push_back({Capsule(radius, height, s, rings), std::abs(radius) * (std::max(CircleError(s), RingError(rings * 2)) -
+                                                                       std::max(CircleError(segments), RingError(rings * 2)))});
+        }
+        m.SetLods(std::move(lods));
+    });
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Cone(float radius, float height, int segments) {
-    return Cached(fmt::format("Cone {} {} {}", radius, height, segments),
-                  [&](Mesh& m) { AppendCylinder(m, radius, 0.0f, height, segments); });
+    return Cached(fmt::format("Cone {} {} {}", radius, height, segments), [&](Mesh& m) {
+        AppendCylinder(m, radius, 0.0f, height, segments);
+        std::vector<Mesh::Lod> lods;
+        for (int s = std::max(segments, 3), level = 0; level < kCoarserLevels && Coarser(s, 6) < s; ++level) {
+            s = Coarser(s, 6);
+            lods.push_back({Cone(radius, height, s), std::abs(radius) * (CircleError(s) - CircleError(segments))});
+        }
+        m.SetLods(std::move(lods));
+    });
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Plane(const Vector2& size, int subdivisions) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshLod.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/RenderSettings.h"
@@ -474,10 +475,14 @@ bool SphereOutside(const std::array<Vector4, 6>& planes, const Vector3& c, float
 void Renderer::DrawMeshes(World& world, const Camera& camera) {
     const Vector3 camPos = camera.GetTransform().Position();
     const std::array<Vector4, 6> planes = FrustumPlanes(camera.ViewProjectionMatrix());
+    const Matrix4 projection = camera.ProjectionMatrix();
+    const Vector3 camForward = camera.GetTransform().Forward();
+    const auto viewHeight = static_cast<float>(std::max(camera.PixelHeight(), 1));
     RenderList& list = world.GetSystem<RenderList>();
     opaque.clear();
     transparents.clear();
     batchCount = 0;
+    triangleCount = 0;
     for (MeshRenderer* r : list.Meshes()) {
         if (!r->visible || !r->mesh || r->mesh->Indices().empty()) continue;
         BindMesh(*r->mesh);  // uploads on first use, so the bounds are known
@@ -489,11 +494,17 @@ void Renderer::DrawMeshes(World& world, const Camera& camera) {
         float scale = std::max({Math::Magnitude(Vector3(model[0])), Math::Magnitude(Vector3(model[1])),
                                 Math::Magnitude(Vector3(model[2]))});
         if (std::isfinite(scale) && SphereOutside(planes, centre, g.radius * scale)) continue;
+        // Detail by size on screen, judged at the sphere's nearest depth so the error is never underrated.
+        const Mesh* drawn = r->mesh.get();
+        if (!drawn->Lods().empty()) {
+            float depth = glm::dot(centre - camPos, camForward) - g.radius * scale;
+            drawn = &MeshLod::Select(*drawn, MeshLod::PixelsPerUnit(projection, viewHeight, depth) * scale, lodPixelError);
+        }
         const Material* m = r->DrawnMaterial();
         if ((m && m->transparent) || r->tint.a < 0.999f)
-            transparents.push_back({r->mesh.get(), Math::Distance(camPos, r->GetTransform().Position()), r});
+            transparents.push_back({drawn, Math::Distance(camPos, r->GetTransform().Position()), r});
         else
-            opaque.push_back({r->mesh.get(), Math::Distance(camPos, centre), r});
+            opaque.push_back({drawn, Math::Distance(camPos, centre), r});
     }
     // Opaque: one instanced draw per mesh, nearest first inside it so depth testing rejects
     // hidden pixels early. Transparent: strictly back to front; a run of the same mesh is one draw.
@@ -561,6 +572,7 @@ void Renderer::DrawBatches(size_t first, size_t end) {
         glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, emission)));
         glDrawElementsInstanced(GL_TRIANGLES, mesh->Gpu().indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
         ++batchCount;
+        triangleCount += static_cast<int64_t>(mesh->Gpu().indexCount / 3) * static_cast<int64_t>(j - i);
         i = j;
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Mesh.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -56,6 +58,13 @@ public:
     int LastDrawCount() const { return drawCount; }
     // Number of GL draw calls the meshes of the last frame took (instanced batches).
     int LastBatchCount() const { return batchCount; }
+    // Triangles the mesh draws of the last frame submitted (after view culling and detail levels).
+    int64_t LastTriangleCount() const { return triangleCount; }
+
+    // Largest on-screen error in pixels allowed when a curved mesh is swapped for a coarser
+    // variant seen small; zero or less always draws the full mesh.
+    void SetLodPixelError(float pixels) { lodPixelError = std::isfinite(pixels) ? pixels : 0.0f; }
+    float LodPixelError() const { return lodPixelError; }
 
     // Reads the framebuffer as RGBA rows from the top, for screenshots and tests.
     static std::vector<uint8_t> ReadPixels(int width, int height);
@@ -131,6 +140,9 @@ private:
     std::vector<WorldQuadBatch> worldQuadBatches;
     std::shared_ptr<Texture> pointTexture;
     int drawCount = 0, batchCount = 0;
+    int64_t triangleCount = 0;
+    // Half a pixel of silhouette drift is below what antialiasing-free edges already jitter by.
+    float lodPixelError = 0.5f;
     // Caches uploaded by an earlier renderer (another GL context) are stale for this one.
     uint64_t context = 0;
 };

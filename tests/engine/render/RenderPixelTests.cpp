@@ -18,6 +18,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 // Mesa and SDL's D-Bus helper keep a few allocations until exit; they are not ours.
@@ -230,6 +231,53 @@ TEST_F(RenderPixels, MeshesOutsideTheViewAreSkippedButEdgeCrossersDraw) {
     Pixel c = At(W / 2, H / 2);
     EXPECT_GT(c.r, 240);
     EXPECT_LT(c.b, 15);
+}
+
+TEST_F(RenderPixels, FarSphereAtReducedDetailKeepsTheFullSilhouetteWithinAPixel) {
+    // An unlit white sphere about 18 px across: drawn once at full detail, once with levels of
+    // detail on. Every pixel that differs must sit on the full sphere's edge.
+    auto white = std::make_shared<Material>(Color{1.0f, 1.0f, 1.0f, 1.0f});
+    white->unlit = true;
+    GameObject* ball = tw.Create("Ball");
+    ball->GetTransform().SetPosition({0.3f, -0.2f, 12.0f});
+    const auto full = MeshBuilder::Sphere(0.5f, 12, 8);
+    ball->AddComponent<MeshRenderer>(full, white);
+    const float before = renderer->LodPixelError();
+    auto coverage = [&]() {
+        Frame();
+        std::vector<bool> in(static_cast<size_t>(W) * H);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) in[static_cast<size_t>(y) * W + x] = At(x, y).r > 128;
+        return in;
+    };
+    renderer->SetLodPixelError(0.0f);
+    std::vector<bool> a = coverage();
+    const int64_t fullTriangles = renderer->LastTriangleCount();
+    renderer->SetLodPixelError(1.0f);
+    std::vector<bool> b = coverage();
+    const int64_t reducedTriangles = renderer->LastTriangleCount();
+    renderer->SetLodPixelError(before);
+    EXPECT_EQ(fullTriangles, static_cast<int64_t>(full->Indices().size() / 3));
+    EXPECT_LT(reducedTriangles, fullTriangles / 2) << "the small sphere was not drawn at a coarser level";
+    auto edge = [&](int x, int y) {  // full coverage changes within one pixel
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                int u = std::clamp(x + dx, 0, W - 1), v = std::clamp(y + dy, 0, H - 1);
+                if (a[static_cast<size_t>(v) * W + u] != a[static_cast<size_t>(y) * W + x]) return true;
+            }
+        return false;
+    };
+    int area = 0, differing = 0;
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            size_t i = static_cast<size_t>(y) * W + x;
+            area += a[i];
+            if (a[i] == b[i]) continue;
+            ++differing;
+            EXPECT_TRUE(edge(x, y)) << "pixel " << x << "," << y << " changed away from the silhouette";
+        }
+    EXPECT_GT(area, 150);  // about pi * 9^2 pixels
+    EXPECT_LT(differing, area / 5);
 }
 
 TEST_F(RenderPixels, PointsAndSpritesDrawWhereTheCameraProjectsThem) {
