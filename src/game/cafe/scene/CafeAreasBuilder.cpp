@@ -91,7 +91,8 @@ CafeAreasBuilder::Built CafeAreasBuilder::Build(Engine::World& world, const Cafe
 
         Items::InputTrigger* zone = Zone(world, "Marker", go->GetTransform(), a.MarkerOffset, MarkerZoneSize);
         auto* marker = zone->GetGameObject().AddComponent<Markers::Marker>();
-        marker->SetData(config, zone, nullptr);
+        Markers::MarkerView* view = s.markerView ? s.markerView(*marker) : nullptr;
+        marker->SetData(config, zone, view);
         marker->Construct(*s.wallet, s.currencyDispenseService, *s.inputService, *s.storageService, s.audioService,
                           s.hapticService);
 
@@ -103,11 +104,14 @@ CafeAreasBuilder::Built CafeAreasBuilder::Build(Engine::World& world, const Cafe
         } else {
             area = go->AddComponent<Area::SimplePurchasableObject>();
         }
+        if (s.dressArea) s.dressArea(a, model->GetTransform());
         area->SetData(marker, &model->GetTransform());
         area->Construct(*s.storageService);
         built.areas.push_back(area);
     }
-    registryObject.AddComponent<Area::CafeService>()->SetData(purchaseAnimation, built.areas);
+    auto* registry = registryObject.GetComponent<Area::CafeService>();
+    if (!registry) registry = registryObject.AddComponent<Area::CafeService>();
+    registry->SetData(purchaseAnimation, built.areas);
     return built;
 }
 

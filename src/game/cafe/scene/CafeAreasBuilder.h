@@ -2,11 +2,13 @@
 
 #include "game/cafe/scene/CafeLayout.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine {
 class World;
 class GameObject;
+class Transform;
 }  // namespace Engine
 namespace Content::Scripts::Storage {
 class StorageService;
@@ -27,6 +29,10 @@ namespace Content::Scripts::Cafe::Items {
 class IHandOverFeedback;
 class ItemTemplateLibrary;
 }  // namespace Content::Scripts::Cafe::Items
+namespace Content::Scripts::Cafe::Markers {
+class Marker;
+class MarkerView;
+}  // namespace Content::Scripts::Cafe::Markers
 namespace Content::Scripts::Cafe::Area {
 class BaseArea;
 class CafeService;
@@ -49,6 +55,10 @@ public:
         Content::Scripts::Services::HapticService* hapticService = nullptr;
         Items::IHandOverFeedback* feedback = nullptr;
         const Items::ItemTemplateLibrary* itemTemplates = nullptr;
+        // Optional looks: the marker's price view, built on the marker's object, and the area's
+        // models, built under its model holder (shown once the area is bought).
+        std::function<Markers::MarkerView*(Markers::Marker&)> markerView;
+        std::function<void(const CafeLayout::Area&, Engine::Transform& modelHolder)> dressArea;
     };
 
     struct Built {
@@ -57,8 +67,8 @@ public:
 
     static constexpr float MarkerZoneSize = 1.8f;
 
-    // The registry component goes on `registryObject`; its Construct is left to the caller (the
-    // cafe's container or a test).
+    // The registry component goes on `registryObject` (the one already there, if any); its
+    // Construct is left to the caller (the cafe's container or a test).
     static Built Build(Engine::World& world, const CafeLayout& layout, const Services& services,
                        const SO::PurchaseAnimationSO* purchaseAnimation, Engine::GameObject& registryObject);
 };

@@ -1,18 +1,34 @@
 #include "game/frame/installers/CaffeInstaller.h"
 
+#include "game/cafe/area/CafeService.h"
+#include "game/cafe/camera/CameraService.h"
+#include "game/cafe/input/JoystickService.h"
+#include "game/cafe/input/MobileInputService.h"
+#include "game/cafe/player/PlayerService.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
+#include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
 
 namespace Content::Scripts::Installers {
 
+// The cafe's rows in their table order; the visitors, the cafe screens, the tasks, the rewards and
+// the passive cafe take their places between them as they arrive.
 void CaffeInstaller::InstallBindings(Engine::Container& container) {
+    BindService<Cafe::Area::CafeService>(container);
+    BindService<Player::Caffe::CurrencyDispenseService>(container);
+    BindService<Services::JoystickService>(container);
+    BindService<Services::Caffe::CameraService>(container);
+    // The spawner's Construct also takes how copies get their collaborators, which the container
+    // cannot resolve: the cafe scene wires it (CafeSceneWiring); bound here as the component it is.
+    container.BindComponent<Services::Caffe::PlayerService>(GetGameObject());
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();
     container.Bind<Storage::StorageSaver>();
     container.Bind<Services::AssetFactoryService>().Lazy();
+    container.Bind<Services::IInputService, Services::MobileInputService>();
 }
 
 }  // namespace Content::Scripts::Installers

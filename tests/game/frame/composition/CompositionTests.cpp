@@ -5,6 +5,11 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
+#include "game/cafe/area/CafeService.h"
+#include "game/cafe/camera/CameraService.h"
+#include "game/cafe/input/JoystickService.h"
+#include "game/cafe/player/PlayerService.h"
+#include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
 #include "game/frame/boot/AssetFactoryService.h"
@@ -94,6 +99,16 @@ public:
     Services::ExperienceService* experienceService = nullptr;
 };
 
+// The components the cafe installer binds, bare: the composition is under test here, not the cafe.
+void CafeServiceObjects(Scopes::SceneContext& scene) {
+    Engine::Transform& root = scene.Root.GetTransform();
+    scene.World.CreateGameObject("CafeService", &root)->AddComponent<Cafe::Area::CafeService>();
+    scene.World.CreateGameObject("Dispense", &root)->AddComponent<Player::Caffe::CurrencyDispenseService>();
+    scene.World.CreateGameObject("Joystick", &root)->AddComponent<Services::JoystickService>();
+    scene.World.CreateGameObject("Cameras", &root)->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
+    scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
+}
+
 class CompositionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,6 +123,7 @@ protected:
             scene.World.CreateGameObject("Probe")->AddComponent<ServiceProbe>();
             ++scenesBuilt;
         };
+        setup->AddCafeContent(CafeServiceObjects);
         setup->AddCafeContent(probe);
         setup->AddSeaContent(probe);
         GameSetup::Result result = setup->Start();
@@ -133,6 +149,7 @@ TEST_F(CompositionTest, BootWiresApplicationServicesThenLoadsTheCafeNamedInGameD
     setup = std::make_unique<GameSetup>(tw.World(), folders.Assets());
     // A fresh install: the save is complete before the first cafe service exists.
     int moneySeenByCafe = -1;
+    setup->AddCafeContent(CafeServiceObjects);
     setup->AddCafeContent([&](Scopes::SceneContext& scene) {
         auto* storage = scene.World.FindObjectOfType<Storage::StorageService>(true);
         ASSERT_NE(storage, nullptr);
@@ -196,6 +213,7 @@ TEST_F(CompositionTest, SceneLifetimeObjectsGoWithTheirScene) {
         scene.Scene.Own(life);
         scene.World.CreateGameObject("Probe")->AddComponent<ServiceProbe>();
     };
+    setup->AddCafeContent(CafeServiceObjects);
     setup->AddCafeContent(track);
     setup->AddSeaContent(track);
     ASSERT_TRUE(setup->Start().Ok());

@@ -1,0 +1,263 @@
+#include "game/cafe/scene/CafeScene.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/di/ContainerError.h"
+#include "engine/input/Joystick.h"
+#include "engine/nav/NavMeshFloor.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Models.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/GameSetup.h"
+#include "game/audio/AnalyticsManager.h"
+#include "game/cafe/area/CafeService.h"
+#include "game/cafe/camera/CameraService.h"
+#include "game/cafe/input/JoystickService.h"
+#include "game/cafe/player/PlayerService.h"
+#include "game/cafe/scene/CafeHud.h"
+#include "game/cafe/scene/CafeLayers.h"
+#include "game/cafe/scene/CafePrefabs.h"
+#include "game/cafe/scene/CafeSceneWiring.h"
+#include "game/config/AssetDatabase.h"
+#include "game/config/ConfigError.h"
+#include "game/economy/currency/CurrencyDispenseService.h"
+#include "game/frame/boot/TemplateLibrary.h"
+
+namespace Content::Scripts::Cafe::Scene {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+using Engine::Vector3;
+namespace Models = Engine::Models;
+
+// What the player template is built with; set by each cafe build before the player is spawned.
+struct PlayerTemplateState {
+    CafePlayerTuning tuning;
+    const SO::ResourceItemSO* carried = nullptr;
+};
+PlayerTemplateState& PlayerTemplate() {
+    static PlayerTemplateState state;
+    return state;
+}
+
+GameObject* Part(Engine::World& world, const char* name, const std::shared_ptr<Engine::Mesh>& mesh, const Color& color,
+                 const Vector3& at, const Vector3& euler = Vector3{0.0f}) {
+    GameObject* go = world.CreateGameObject(name);
+    go->GetTransform().SetPosition(at);
+    go->GetTransform().SetEulerAngles(euler);
+    go->AddComponent<Engine::MeshRenderer>(mesh, Models::SharedColor(color));
+    return go;
+}
+
+// A wall piece the character bumps into and the walkers path around.
+void Solid(GameObject& go, const Vector3& size, const Vector3& center) {
+    go.SetLayer(CafeLayers::Obstacles);
+    auto* box = go.AddComponent<Engine::BoxCollider>();
+    box->SetSize(size);
+    box->SetCenter(center);
+    auto* obstacle = go.AddComponent<Engine::NavMeshObstacle>();
+    obstacle->SetSize(size);
+    obstacle->SetCenter(center);
+}
+
+void BuildLighting(Engine::World& world) {
+    Engine::RenderSettings& look = world.GetSystem<Engine::RenderSettings>();
+    look.fog = true;
+    look.fogColor = {0.98f, 0.82f, 0.66f, 1.0f};
+    look.fogStart = 30.0f;
+    look.fogEnd = 80.0f;
+    look.ambientColor = {0.62f, 0.55f, 0.52f, 1.0f};
+    look.lightColor = {1.0f, 0.9f, 0.76f, 1.0f};
+    look.lightIntensity = 0.9f;
+    look.lightDirection = Engine::Math::Normalized(Vector3{-0.5f, -1.0f, 0.3f});
+}
+
+// Floor, railing, sea, pier and the quiet decoration around the areas.
+void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
+    const float hx = layout.FloorSize.x * 0.5f, hz = layout.FloorSize.y * 0.5f;
+    // Sand all round, the boardwalk deck on top where the cafe stands.
+    Part(world, "Sand", Engine::MeshBuilder::WavyPlane({layout.FloorSize.x + 40.0f, layout.FloorSize.y + 16.0f}, 24, 0.1f, 3),
+         {0.96f, 0.86f, 0.64f, 1.0f}, {0.0f, -0.05f, -4.0f});
+    GameObject* deck = world.CreateGameObject("Boardwalk");
+    deck->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    for (int i = 0; i < static_cast<int>(layout.FloorSize.y / 1.5f); ++i) {
+        const float z = -hz + 0.75f + 1.5f * static_cast<float>(i);
+        const Color plank = (i % 2) ? Color{0.78f, 0.58f, 0.4f, 1.0f} : Color{0.74f, 0.54f, 0.37f, 1.0f};
+        Models::AddPart(*deck, "Plank", Engine::MeshBuilder::Box({layout.FloorSize.x, 0.1f, 1.44f}), plank,
+                        {0.0f, -0.04f, z});
+    }
+    auto* floor = deck->AddComponent<Engine::NavMeshFloor>();
+    floor->SetSize({layout.FloorSize.x, 0.0f, layout.FloorSize.y});
+
+    // A low white railing on the land sides; the sea side stays open.
+    const Color rail{0.97f, 0.96f, 0.92f, 1.0f};
+    const Color post{0.55f, 0.4f, 0.3f, 1.0f};
+    auto railing = [&](const char* name, const Vector3& at, float length, float yaw) {
+        GameObject* go = world.CreateGameObject(name);
+        go->GetTransform().SetPosition(at);
+        go->GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
+        Models::AddPart(*go, "Rail", Engine::MeshBuilder::Box({length, 0.12f, 0.16f}), rail, {0.0f, 0.85f, 0.0f});
+        Models::AddPart(*go, "Low", Engine::MeshBuilder::Box({length, 0.08f, 0.1f}), rail, {0.0f, 0.4f, 0.0f});
+        for (float x = -length * 0.5f; x <= length * 0.5f + 0.01f; x += 2.0f)
+            Models::AddPart(*go, "Post", Engine::MeshBuilder::Box({0.16f, 0.95f, 0.16f}), post, {x, 0.47f, 0.0f});
+        Solid(*go, {length, 1.2f, 0.4f}, {0.0f, 0.6f, 0.0f});
+    };
+    railing("RailingLeft", {-hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
+    railing("RailingRight", {hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
+    railing("RailingBack", {0.0f, 0.0f, -hz}, layout.FloorSize.x, 0.0f);
+    // The sea edge: a low kerb keeps the player on the deck.
+    GameObject* kerb = Part(world, "SeaKerb", Engine::MeshBuilder::Box({layout.FloorSize.x, 0.25f, 0.3f}),
+                            {0.62f, 0.46f, 0.33f, 1.0f}, {0.0f, 0.1f, hz});
+    Solid(*kerb, {layout.FloorSize.x, 1.2f, 0.4f}, {0.0f, 0.5f, 0.0f});
+
+    // The sea beyond the deck, and the pier the dives start from.
+    Part(world, "Seabed", Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 20, 0.4f, 5), {0.76f, 0.7f, 0.5f, 1.0f},
+         {0.0f, -1.8f, hz + 30.0f});
+    GameObject* water = world.CreateGameObject("Sea");
+    auto waterMaterial = std::make_shared<Engine::Material>(Color{0.12f, 0.58f, 0.78f, 0.8f}, true);
+    waterMaterial->glossiness = 0.8f;
+    water->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 24, 0.08f, 9), waterMaterial);
+    water->GetTransform().SetPosition({0.0f, -0.3f, hz + 30.0f});
+    for (const auto& spot : layout.ReservedSpots) {
+        if (spot.Role != "RampToPiers") continue;
+        GameObject* pier = world.CreateGameObject("Pier");
+        Models::Pier(*pier, 10.0f, 2.2f);
+        pier->GetTransform().SetPosition({spot.Position.x, -0.05f, hz + 0.2f});
+    }
+    const Vector3 rocks[] = {{-8.0f, -0.4f, hz + 4.0f}, {-3.5f, -0.5f, hz + 7.0f}, {13.5f, 0.0f, hz - 2.0f},
+                             {-14.0f, 0.0f, 4.0f}};
+    for (uint32_t i = 0; i < 4; ++i) {
+        GameObject* rock = world.CreateGameObject("Rock");
+        Models::Rock(*rock, 1.4f + 0.3f * static_cast<float>(i), i + 1);
+        rock->GetTransform().SetPosition(rocks[i]);
+    }
+    // Palms outside the railing.
+    const Vector3 palms[] = {{-14.5f, 0.0f, -8.0f}, {14.5f, 0.0f, -2.0f}, {-14.0f, 0.0f, 10.0f}, {15.0f, 0.0f, 9.0f}};
+    for (const Vector3& at : palms) {
+        GameObject* palm = world.CreateGameObject("Palm");
+        palm->GetTransform().SetPosition(at);
+        Models::AddPart(*palm, "Trunk", Engine::MeshBuilder::Cylinder(0.22f, 4.0f, 8), {0.6f, 0.45f, 0.3f, 1.0f},
+                        {0.0f, 2.0f, 0.0f});
+        for (int k = 0; k < 5; ++k)
+            Models::AddPart(*palm, "Frond", Engine::MeshBuilder::Box({0.5f, 0.06f, 2.2f}), {0.25f, 0.65f, 0.3f, 1.0f},
+                            {0.0f, 4.0f, 0.0f}, {20.0f, 72.0f * static_cast<float>(k), 0.0f});
+    }
+    // Tables wait on the dining spots, and a reception desk, as the cafe's future.
+    for (const auto& spot : layout.ReservedSpots) {
+        if (spot.Role == "DiningArea") {
+            for (float dx : {-1.1f, 1.1f}) {
+                GameObject* table = world.CreateGameObject("DiningTable");
+                Models::Table(*table, {0.93f, 0.87f, 0.76f, 1.0f});
+                table->GetTransform().SetPosition(spot.Position + Vector3{dx, 0.0f, 0.0f});
+            }
+        } else if (spot.Role == "Reception") {
+            GameObject* desk = Part(world, "ReceptionDesk", Engine::MeshBuilder::Box({spot.Size.x * 0.6f, 1.0f, 0.7f}),
+                                    {0.86f, 0.5f, 0.36f, 1.0f}, spot.Position + Vector3{0.0f, 0.5f, 0.0f});
+            Solid(*desk, {spot.Size.x * 0.6f, 1.0f, 0.7f}, Vector3{0.0f});
+        }
+    }
+}
+
+}  // namespace
+
+void CafeScene::Build(Scopes::SceneContext& scene) {
+    Engine::World& world = scene.World;
+    CafeLayout layout;
+    CafeSceneTuning tuning;
+    try {
+        layout = CafeLayout::Load(scene.Assets);
+        tuning = scene.Assets.Load<CafeSceneTuning>("CafeScene");
+    } catch (const Config::ConfigError& error) {
+        throw Engine::ContainerError(std::string("The cafe cannot be built: ") + error.what());
+    }
+    PlayerTemplate().tuning.speed = tuning.PlayerSpeed;
+    PlayerTemplate().tuning.rotationSpeed = tuning.PlayerRotationSpeed;
+    PlayerTemplate().tuning.capacity = tuning.PlayerCapacity;
+    PlayerTemplate().carried = tuning.CarriedItem.asset;
+
+    BuildLighting(world);
+    BuildSurroundings(world, layout);
+
+    // The rendering camera and the two follow cameras (the ramp's waits below the main one).
+    GameObject* cameraObject = world.CreateGameObject("Main Camera");
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->fieldOfView = tuning.FieldOfView;
+    camera->backgroundColor = world.GetSystem<Engine::RenderSettings>().fogColor;
+    cameraObject->GetTransform().SetPosition(layout.PlayerStart + tuning.CameraOffset);
+    cameraObject->GetTransform().SetEulerAngles(tuning.CameraAngles);
+    cameraObject->AddComponent<Engine::CameraBrain>()->SetDefaultBlend(tuning.BlendTime);
+    auto followCamera = [&](const char* name, int priority, const Vector3& offset) {
+        GameObject* go = world.CreateGameObject(name);
+        go->GetTransform().SetPosition(layout.PlayerStart + offset);
+        auto* vc = go->AddComponent<Engine::VirtualCamera>();
+        vc->SetFollowOffset(offset);
+        vc->SetFixedRotation(tuning.CameraAngles);
+        Engine::LensSettings lens = vc->Lens();
+        lens.fieldOfView = tuning.FieldOfView;
+        vc->SetLens(lens);
+        vc->SetPriority(priority);
+        return vc;
+    };
+    Engine::VirtualCamera* mainFollow = followCamera("MainVirtualCamera", 10, tuning.CameraOffset);
+    Engine::VirtualCamera* rampFollow =
+        followCamera("RampTransitionCamera", 0, tuning.CameraOffset * 0.7f + Vector3{0.0f, 0.0f, -1.0f});
+
+    // The screen: money, fish and level at the top, the stick where the thumb rests.
+    GameObject* hud = world.CreateGameObject("Hud");
+    auto* canvas = hud->AddComponent<Engine::Canvas>();
+    canvas->referenceResolution = {540.0f, 960.0f};
+    canvas->matchWidthOrHeight = 0.0f;
+    hud->AddComponent<Engine::RectTransform>();
+    GameObject* stick = world.CreateGameObject("Joystick", &hud->GetTransform());
+    auto* joystick = stick->AddComponent<Engine::Joystick>();
+    joystick->radius = 80.0f;
+    joystick->restPosition = {0.5f, 0.16f};
+    // The stick places its idle base when enabled: enable it again now that its rest is set.
+    joystick->SetEnabled(false);
+    joystick->SetEnabled(true);
+    hud->AddComponent<CafeHud>();
+
+    // The purchases report to analytics.
+    world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
+
+    GameObject* initial = world.CreateGameObject("PlayerInitialPoint");
+    initial->GetTransform().SetPosition(layout.PlayerStart);
+    GameObject* fromSea = world.CreateGameObject("PlayerFromSeaPoint");
+    fromSea->GetTransform().SetPosition(layout.PlayerFromSea);
+
+    // The cafe's service objects, where the installer's component bindings find them.
+    Engine::Transform& root = scene.Root.GetTransform();
+    world.CreateGameObject("CafeService", &root)->AddComponent<Area::CafeService>();
+    world.CreateGameObject("CurrencyDispenseService", &root)->AddComponent<Player::Caffe::CurrencyDispenseService>();
+    world.CreateGameObject("JoystickService", &root)->AddComponent<Services::JoystickService>(joystick);
+    world.CreateGameObject("CameraService", &root)
+        ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
+    world.CreateGameObject("PlayerService", &root)
+        ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
+    world.CreateGameObject("CafeSceneWiring", &root)->AddComponent<CafeSceneWiring>(std::move(layout), tuning);
+}
+
+void AddCafeScene(GameSetup& setup) {
+    Engine::Prefab player;
+    player.name = CafeScene::PlayerTemplateName;
+    player.build = [](GameObject& root) {
+        const PlayerTemplateState& state = PlayerTemplate();
+        CafePrefabs::PlayerPrefab(state.tuning, state.carried).build(root);
+    };
+    SO::TemplateLibrary::Register(CafeScene::PlayerTemplateName, std::move(player));
+    setup.AddCafeContent(&CafeScene::Build);
+}
+
+}  // namespace Content::Scripts::Cafe::Scene

@@ -1,0 +1,126 @@
+// The real game started headless with the shipped assets: the player, steered with the on-screen
+// stick, cooks at the first kitchen and pays a marker off.
+
+#include "engine/core/World.h"
+#include "engine/input/Joystick.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Paths.h"
+#include "engine/ui/Text.h"
+#include "game/GameSetup.h"
+#include "game/cafe/area/BaseArea.h"
+#include "game/cafe/items/FoodDispenser.h"
+#include "game/cafe/kitchen/KitchenArea.h"
+#include "game/cafe/marker/Marker.h"
+#include "game/cafe/player/PlayerCaffe.h"
+#include "game/cafe/player/PlayerService.h"
+#include "game/cafe/scene/CafeHud.h"
+#include "game/cafe/scene/CafeScene.h"
+#include "game/cafe/scene/CafeSceneWiring.h"
+#include "game/cafe/storage/FoodStackStorage.h"
+#include "game/frame/save/SavesDataObject.h"
+#include "game/frame/storage/StorageService.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace Content::Scripts;
+using SO::EResourceType;
+
+class CafeGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = std::filesystem::temp_directory_path() / ("cafe-game-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(data);
+        Engine::Platform::Paths::SetDataFolderOverride(data);
+        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
+        Cafe::Scene::AddCafeScene(*setup);
+        GameSetup::Result started = setup->Start();
+        ASSERT_TRUE(started.Ok()) << started.Error();
+        tw.Step(3);
+        wiring = tw.World().FindObjectOfType<Cafe::Scene::CafeSceneWiring>();
+        ASSERT_NE(wiring, nullptr);
+        auto* players = tw.World().FindObjectOfType<Services::Caffe::PlayerService>();
+        ASSERT_NE(players, nullptr);
+        player = players->Player();
+        ASSERT_NE(player, nullptr);
+        stick = tw.World().FindObjectOfType<Engine::Joystick>();
+        ASSERT_NE(stick, nullptr);
+        storage = tw.World().FindObjectOfType<Storage::StorageService>(true);
+    }
+    void TearDown() override {
+        setup.reset();
+        Engine::Platform::Paths::SetDataFolderOverride({});
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    Cafe::Area::BaseArea* Area(const std::string& id) {
+        for (auto* a : wiring->Areas().areas)
+            if (a->BuyMarker()->Config()->SaveID == id) return a;
+        return nullptr;
+    }
+    // Steers toward the point every frame, as a thumb would; true once within reach.
+    bool WalkTo(const Engine::Vector3& target, float reach = 0.35f, int frameLimit = 60 * 20) {
+        auto& input = tw.World().GetSystem<Engine::ScriptedInput>();
+        for (int frame = 0; frame < frameLimit; ++frame) {
+            Engine::Vector3 d = target - player->GetTransform().Position();
+            d.y = 0.0f;
+            const float distance = glm::length(d);
+            if (distance <= reach) {
+                input.SetJoystickDirection(*stick, {0.0f, 0.0f});
+                tw.Step();
+                return true;
+            }
+            // Screen right is world +x, screen up is world +z for the cafe's camera; slow down near the end.
+            const float push = distance < 1.0f ? 0.5f : 1.0f;
+            input.SetJoystickDirection(*stick, Engine::Vector2{d.x, d.z} / distance * push);
+            tw.Step();
+        }
+        input.SetJoystickDirection(*stick, {0.0f, 0.0f});
+        tw.Step();
+        return false;
+    }
+    Save::SavesDataObject& Save() { return storage->SavesDataObject(); }
+
+    TestSupport::TestWorld tw;
+    std::filesystem::path data;
+    std::unique_ptr<GameSetup> setup;
+    Cafe::Scene::CafeSceneWiring* wiring = nullptr;
+    Player::Caffe::PlayerCaffe* player = nullptr;
+    Engine::Joystick* stick = nullptr;
+    Storage::StorageService* storage = nullptr;
+};
+
+TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
+    auto* kitchen = dynamic_cast<Cafe::Area::KitchenArea*>(Area("Kitchen1"));
+    ASSERT_NE(kitchen, nullptr);
+    ASSERT_TRUE(kitchen->IsPurchased());  // the first kitchen opens by itself
+    Save().Resources().SetAmount(EResourceType::RawFish, 3);
+    Save().Resources().SetAmount(EResourceType::Money, 45);
+
+    const Engine::Vector3 start = player->GetTransform().Position();
+    ASSERT_TRUE(WalkTo(kitchen->CookingPoint()->Position()));
+    EXPECT_GT(glm::length(player->GetTransform().Position() - start), 5.0f);
+    ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::RawFish) == 0 &&
+                                        kitchen->OutputStorage()->Count() > 0; },
+                           60 * 15),
+              0);
+    Cafe::Area::BaseArea* plants = Area("Plants");
+    ASSERT_NE(plants, nullptr);
+    ASSERT_FALSE(plants->IsPurchased());
+    ASSERT_TRUE(WalkTo(plants->BuyMarker()->GetTransform().Position(), 0.4f));
+    ASSERT_GE(tw.StepUntil([&] { return plants->IsPurchased(); }, 60 * 10), 0);
+    EXPECT_TRUE(Save().AreaDatas().GetData("Plants").IsPurchased());
+    EXPECT_EQ(Save().Resources().GetAmount(EResourceType::Money), 45 - plants->BuyMarker()->Config()->Cost);
+    // The top bar shows what the wallet holds.
+    tw.Step();
+    auto* hud = tw.World().FindObjectOfType<Cafe::Scene::CafeHud>();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->MoneyText()->GetText(), std::to_string(Save().Resources().GetAmount(EResourceType::Money)));
+}
+
+}  // namespace
