@@ -87,9 +87,9 @@ void BuildLighting(Engine::World& world) {
 // Floor, railing, sea, pier and the quiet decoration around the areas.
 void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
     const float hx = layout.FloorSize.x * 0.5f, hz = layout.FloorSize.y * 0.5f;
-    // Sand all round, the boardwalk deck on top where the cafe stands.
+    // Sand all round, low enough that its waves never poke through the boardwalk deck on top.
     Part(world, "Sand", Engine::MeshBuilder::WavyPlane({layout.FloorSize.x + 40.0f, layout.FloorSize.y + 16.0f}, 24, 0.1f, 3),
-         {0.96f, 0.86f, 0.64f, 1.0f}, {0.0f, -0.05f, -4.0f});
+         {0.96f, 0.86f, 0.64f, 1.0f}, {0.0f, -0.25f, -4.0f});
     GameObject* deck = world.CreateGameObject("Boardwalk");
     deck->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     for (int i = 0; i < static_cast<int>(layout.FloorSize.y / 1.5f); ++i) {
