@@ -7,6 +7,7 @@
 #include "engine/physics/LayerMask.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/area/SimplePurchasableObject.h"
+#include "game/cafe/items/FoodDispenser.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/marker/Marker.h"
@@ -57,6 +58,9 @@ void BuildKitchenParts(Engine::World& world, Area::KitchenArea& kitchen, const S
     parts.inputStorage = Stack(world, "InputStorage", model, {-1.2f, 1.0f, 0.0f}, s);
     parts.outputStorage = Stack(world, "OutputStorage", model, {1.2f, 1.0f, 0.0f}, s);
     parts.processTrigger = Zone(world, "CookingSpot", model, {0.0f, 0.0f, -1.4f}, 1.4f);
+    // Beside the counter, the spot where a carried stack takes the cooked fish.
+    Items::InputTrigger* pickUp = Zone(world, "PickUpZone", model, {2.6f, 0.0f, 0.0f}, 1.2f);
+    pickUp->GetGameObject().AddComponent<Items::FoodDispenser>(parts.outputStorage);
     Items::InputTrigger* inputZone = Zone(world, "InputZone", model, {-1.2f, 0.0f, -1.4f}, 1.2f);
     parts.rawFoodInput = Converter(world, "RawFoodInput", model, parts.inputStorage, inputZone, s);
     parts.rawFoodInputCooking = Converter(world, "RawFoodInputCooking", model, parts.inputStorage,

@@ -109,6 +109,15 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
                                         kitchen->OutputStorage()->Count() > 0; },
                            60 * 15),
               0);
+    // The cooked fish go onto the player's arms at the counter's pick-up spot.
+    Engine::Transform* pickUp = nullptr;
+    for (auto* d : tw.World().FindObjectsOfType<Cafe::Items::FoodDispenser>())
+        if (d->GetTransform().IsChildOf(kitchen->GetTransform())) pickUp = &d->GetTransform();
+    ASSERT_NE(pickUp, nullptr);
+    const int cooked = kitchen->OutputStorage()->Count();
+    ASSERT_TRUE(WalkTo(pickUp->Position()));
+    ASSERT_GE(tw.StepUntil([&] { return player->Storage()->Count() == cooked; }, 60 * 5), 0);
+    EXPECT_EQ(kitchen->OutputStorage()->Count(), 0);
     Cafe::Area::BaseArea* plants = Area("Plants");
     ASSERT_NE(plants, nullptr);
     ASSERT_FALSE(plants->IsPurchased());
