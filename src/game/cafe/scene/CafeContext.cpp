@@ -5,7 +5,10 @@
 #include "game/cafe/items/FoodReceiver.h"
 #include "game/cafe/items/FoodReceiverAnimations.h"
 #include "game/cafe/player/CharacterMovement.h"
+#include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/economy/currency/CurrencyReceiver.h"
+#include "engine/physics/LayerMask.h"
 
 namespace Content::Scripts::Cafe {
 
@@ -21,6 +24,11 @@ void CafeContext::Inject(Engine::GameObject& root) const {
     }
     if (storageService)
         for (auto* i : root.GetComponentsInChildren<Items::FoodInventory>(true)) i->Construct(*storageService, feedback);
+    if (wallet)
+        for (auto* r : root.GetComponentsInChildren<Player::Caffe::CurrencyReceiver>(true)) {
+            r->SetData(currencyAnimation, Engine::LayerMask::Of(CafeLayers::Currency));
+            r->Construct(*wallet, audioService);
+        }
 }
 
 }  // namespace Content::Scripts::Cafe

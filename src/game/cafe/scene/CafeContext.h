@@ -8,7 +8,14 @@ class GameObject;
 namespace Content::Scripts::Storage {
 class StorageService;
 }
+namespace Content::Scripts::SO {
+class CurrencyAnimationSO;
+}
+namespace Content::Scripts::Player::Caffe {
+class Wallet;
+}
 namespace Content::Scripts::Services {
+class AudioService;
 class IInputService;
 namespace Caffe {
 class CameraService;
@@ -28,6 +35,10 @@ struct CafeContext {
     Services::Caffe::CameraService* cameraService = nullptr;
     Items::IHandOverFeedback* feedback = nullptr;
     const Items::ItemTemplateLibrary* itemTemplates = nullptr;
+    // The player's money pickup.
+    Player::Caffe::Wallet* wallet = nullptr;
+    Services::AudioService* audioService = nullptr;
+    const SO::CurrencyAnimationSO* currencyAnimation = nullptr;
 
     // Calls Construct on every cafe component of the tree (inactive parts included).
     void Inject(Engine::GameObject& root) const;

@@ -11,6 +11,8 @@ struct CafeLayers {
     static constexpr int Receivers = 9;
     // Walls and furniture the character bumps into.
     static constexpr int Obstacles = 10;
+    // Money piles the player's pickup search looks at.
+    static constexpr int Currency = 11;
 };
 
 }  // namespace Content::Scripts::Cafe

@@ -13,6 +13,7 @@
 #include "game/cafe/items/FoodInventory.h"
 #include "game/cafe/items/FoodReceiver.h"
 #include "game/cafe/items/InputTrigger.h"
+#include "game/economy/currency/CurrencyReceiver.h"
 #include "game/cafe/items/ResourceItem.h"
 #include "game/cafe/player/CharacterAnimations.h"
 #include "game/cafe/player/CharacterEffects.h"
@@ -146,6 +147,7 @@ Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceIt
         player->cafeSkin.skinMeshes = {cafeSkin->Self()};
         player->diveSkin.skinMeshes = {diveSkin->Self()};
         root.AddComponent<Items::FoodInventory>(storage, true, Engine::LayerMask::Of(CafeLayers::Receivers));
+        root.AddComponent<Player::Caffe::CurrencyReceiver>();
     };
     return p;
 }

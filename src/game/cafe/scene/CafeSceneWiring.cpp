@@ -6,6 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "game/cafe/scene/CafeLayers.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -191,6 +194,13 @@ void CafeSceneWiring::BuildFixtures(Engine::World& world, const CafeAreasBuilder
                 GameObject* go = world.CreateGameObject("MoneyPile");
                 go->GetTransform().SetPosition(f.Position);
                 go->GetTransform().SetEulerAngles({0.0f, f.Yaw, 0.0f});
+                // The pickup search finds piles by this zone on their own layer.
+                go->SetLayer(CafeLayers::Currency);
+                auto* zone = go->AddComponent<Engine::BoxCollider>();
+                zone->SetIsTrigger(true);
+                zone->SetTriggerMask(Engine::LayerMask::None);
+                zone->SetSize({1.6f, 0.6f, 1.4f});
+                zone->SetCenter({0.0f, 0.3f, 0.0f});
                 auto* pile = go->AddComponent<Currency::GridCurrencyStorage>();
                 pile->SetData(&pileConfig, tuning.MoneyItem.asset, 4, 3, 3);
                 pile->Construct(*s.storageService, &itemTemplates, s.hapticService);
@@ -221,6 +231,9 @@ void CafeSceneWiring::Construct(Player::Caffe::Wallet& wallet, Content::Scripts:
     context.cameraService = &cameraService;
     context.feedback = feedback.get();
     context.itemTemplates = &itemTemplates;
+    context.wallet = &wallet;
+    context.audioService = &audioService;
+    context.currencyAnimation = &currencyAnimation;
 
     CafeAreasBuilder::Services s;
     s.storageService = &storageService;

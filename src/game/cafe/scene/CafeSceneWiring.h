@@ -19,6 +19,7 @@
 #include "game/cafe/scene/CafeLayout.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/config/CurrencyDispenseSO.h"
+#include "game/config/CurrencyAnimationSO.h"
 #include "game/config/CurrencyStorageConfig.h"
 #include "game/config/PurchaseAnimationSO.h"
 
@@ -79,6 +80,7 @@ private:
     SO::PurchaseAnimationSO purchaseAnimation;
     SO::CurrencyDispenseSO currencyDispense;
     SO::CurrencyStorageConfig pileConfig;
+    SO::CurrencyAnimationSO currencyAnimation;
     CafeAreasBuilder::Built built;
     bool wired = false;
 };

@@ -9,6 +9,7 @@
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/items/FoodDispenser.h"
+#include "game/economy/currency/GridCurrencyStorage.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/marker/Marker.h"
 #include "game/cafe/player/PlayerCaffe.h"
@@ -130,6 +131,17 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     auto* hud = tw.World().FindObjectOfType<Cafe::Scene::CafeHud>();
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->MoneyText()->GetText(), std::to_string(Save().Resources().GetAmount(EResourceType::Money)));
+
+    // Walking over the money pile flies all of it into the wallet.
+    auto* pile = tw.World().FindObjectOfType<Cafe::Currency::GridCurrencyStorage>();
+    ASSERT_NE(pile, nullptr);
+    const int before = Save().Resources().GetAmount(EResourceType::Money);
+    const int inPile = pile->StoredAmount();
+    ASSERT_GT(inPile, 0);
+    ASSERT_TRUE(WalkTo(pile->GetTransform().Position(), 0.2f));
+    ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::Money) == before + inPile; },
+                           60 * 10),
+              0);
 }
 
 }  // namespace
