@@ -4,6 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Models.h"
 #include "engine/physics/LayerMask.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/area/SimplePurchasableObject.h"
@@ -61,6 +63,9 @@ void BuildKitchenParts(Engine::World& world, Area::KitchenArea& kitchen, const S
     // Beside the counter, the spot where a carried stack takes the cooked fish.
     Items::InputTrigger* pickUp = Zone(world, "PickUpZone", model, {2.6f, 0.0f, 0.0f}, 1.2f);
     pickUp->GetGameObject().AddComponent<Items::FoodDispenser>(parts.outputStorage);
+    // The same green mat as the serving counter's, so the player knows where to stand.
+    Engine::Models::AddPart(pickUp->GetGameObject(), "Mat", Engine::MeshBuilder::Box({1.0f, 0.02f, 1.0f}),
+                            {0.35f, 0.75f, 0.55f, 1.0f}, {0.0f, -0.97f, 0.0f});
     Items::InputTrigger* inputZone = Zone(world, "InputZone", model, {-1.2f, 0.0f, -1.4f}, 1.2f);
     parts.rawFoodInput = Converter(world, "RawFoodInput", model, parts.inputStorage, inputZone, s);
     parts.rawFoodInputCooking = Converter(world, "RawFoodInputCooking", model, parts.inputStorage,
