@@ -140,6 +140,32 @@ TEST_F(RunFiles, TheGameStartsFromBootAndSavesAtQuit) {
     EXPECT_NE(doc.find("\"TasksData\""), std::string::npos) << doc;
 }
 
+// The player walks over the money pile from scripted keys; replaying the recording headless must
+// end with the very same save document, and that document must differ from a run without keys.
+TEST_F(RunFiles, ARecordedGameRunReplaysToTheSameSaveDocument) {
+    std::string script = Write("to-pile.txt", "0 key-down RightArrow\n30 key-up RightArrow\n"
+                                              "31 key-down UpArrow\n51 key-up UpArrow\n");
+    std::string rec = (folder / "game-run.txt").string();
+    auto saveOf = [](const std::filesystem::path& dir) {
+        std::ifstream in(dir / "Save.json");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    RunResult recorded = RunGame("--headless --frames 300 --fixed-dt 0.0166667 --seed 3 --data-dir " +
+                                     (folder / "a").string() + " --script " + script + " --record " + rec,
+                                 "-u DISPLAY");
+    ASSERT_EQ(recorded.code, 0) << recorded.output;
+    RunResult replayed = RunGame("--headless --data-dir " + (folder / "b").string() + " --replay " + rec, "-u DISPLAY");
+    ASSERT_EQ(replayed.code, 0) << replayed.output;
+    const std::string doc = saveOf(folder / "a");
+    ASSERT_FALSE(doc.empty());
+    EXPECT_EQ(saveOf(folder / "b"), doc);
+    RunResult still = RunGame("--headless --frames 300 --fixed-dt 0.0166667 --seed 3 --data-dir " +
+                                  (folder / "c").string(),
+                              "-u DISPLAY");
+    ASSERT_EQ(still.code, 0) << still.output;
+    EXPECT_NE(saveOf(folder / "c"), doc) << "the walk picked up no money";
+}
+
 // A game data folder with a broken file stops the start with one line naming file and key.
 TEST_F(RunFiles, ABrokenGameDataFileStopsTheStartWithOneLine) {
     std::filesystem::path assets = folder / "assets";
