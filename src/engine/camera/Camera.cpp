@@ -8,9 +8,12 @@ namespace Engine {
 Camera* Camera::Main() {
     World* w = World::Current();
     if (!w) return nullptr;
-    for (Camera* c : w->FindObjectsOfType<Camera>())
-        if (c->isMain && c->Enabled()) return c;
-    return nullptr;
+    Camera* found = nullptr;
+    w->ForEachObjectOfType<Camera>([&](Camera* c) {
+        if (c->isMain && c->Enabled()) found = c;
+        return found == nullptr;
+    });
+    return found;
 }
 
 void Camera::SetPixelSize(int width, int height) {

@@ -87,6 +87,18 @@ public:
                 for (T* c : go->GetComponents<T>()) out.push_back(c);
         return out;
     }
+    // Visits every component of type T on loaded objects, in creation order, without allocating
+    // (for per-frame lookups); `visit` returns false to stop early.
+    template <class T, class F>
+    void ForEachObjectOfType(F&& visit, bool includeInactive = false) const {
+        for (auto& go : objects) {
+            if (!go || go->destroying || !(includeInactive || go->ActiveInHierarchy())) continue;
+            for (auto& c : go->components)
+                if (!c->destroying)
+                    if (auto* t = dynamic_cast<T*>(c.get()))
+                        if (!visit(t)) return;
+        }
+    }
     GameObject* Find(std::string_view name) const;
     size_t ObjectCount() const;
 

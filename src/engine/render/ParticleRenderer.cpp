@@ -23,23 +23,25 @@ ParticleRenderer::~ParticleRenderer() {
 
 void ParticleRenderer::CollectPoints(const World& world, std::vector<PointSprite>& out) {
     out.clear();
-    for (const ParticleSystem* system : world.FindObjectsOfType<ParticleSystem>()) {
-        if (!system->IsActiveAndEnabled()) continue;
+    world.ForEachObjectOfType<ParticleSystem>([&](const ParticleSystem* system) {
+        if (!system->IsActiveAndEnabled()) return true;
         for (const Particle& p : system->Particles()) {
             if (!(p.size > 0.0f) || p.color.a <= 0.0f) continue;
             out.push_back({system->WorldPosition(p), p.size, p.color});
         }
-    }
+        return true;
+    });
 }
 
 void ParticleRenderer::DrawUiParticles(const World& world, Canvas2D& canvas) {
-    for (const UiParticleEmitter* emitter : world.FindObjectsOfType<UiParticleEmitter>()) {
-        if (!emitter->IsActiveAndEnabled()) continue;
+    world.ForEachObjectOfType<UiParticleEmitter>([&](const UiParticleEmitter* emitter) {
+        if (!emitter->IsActiveAndEnabled()) return true;
         for (const UiParticle& p : emitter->Particles()) {
             if (p.arrived || !(p.size > 0.0f)) continue;
             canvas.DrawCircle(p.position, p.size * 0.5f, p.color);
         }
-    }
+        return true;
+    });
 }
 
 }  // namespace Engine

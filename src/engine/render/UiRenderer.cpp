@@ -154,15 +154,16 @@ void UiRenderer::DrawList(const UiPaintList& list, const Camera* camera, Canvas2
 }
 
 void UiRenderer::DrawJoysticks(Canvas2D& canvas) {
-    for (Joystick* stick : world.FindObjectsOfType<Joystick>()) {
-        if (!stick->IsShown() || !stick->IsActiveAndEnabled()) continue;
+    world.ForEachObjectOfType<Joystick>([&](Joystick* stick) {
+        if (!stick->IsShown() || !stick->IsActiveAndEnabled()) return true;
         float r = stick->RadiusPixels();
         Vector2 base = stick->BasePosition();
         // Semi-transparent so the scene under the thumb stays readable.
         canvas.DrawCircle(base, r, {1.0f, 1.0f, 1.0f, 0.18f});
         canvas.DrawRing(base, r, {1.0f, 1.0f, 1.0f, 0.5f});
         canvas.DrawCircle(stick->HandlePosition(), r * 0.45f, {1.0f, 1.0f, 1.0f, 0.7f});
-    }
+        return true;
+    });
 }
 
 }  // namespace Engine

@@ -135,6 +135,11 @@ TEST_F(LifecycleTest, LookupsSkipInactiveUnlessAsked) {
     EXPECT_NE(root->GetComponentInChildren<Recorder>(true), nullptr);
     EXPECT_EQ(tw.World().FindObjectOfType<Recorder>(), nullptr);
     EXPECT_EQ(tw.World().FindObjectsOfType<Recorder>(true).size(), 1u);
+    int visited = 0, visitedAll = 0;
+    tw.World().ForEachObjectOfType<Recorder>([&](Recorder*) { return ++visited, true; });
+    tw.World().ForEachObjectOfType<Recorder>([&](Recorder*) { return ++visitedAll, true; }, true);
+    EXPECT_EQ(visited, 0);
+    EXPECT_EQ(visitedAll, 1);
     EXPECT_EQ(root->GetTransform().Find("off"), &off->GetTransform());
 }
 
