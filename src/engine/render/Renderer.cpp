@@ -30,23 +30,23 @@ namespace {
 // browser build only swaps this line for "#version 300 es" plus a precision statement.
 const char* kVersion = "#version 330 core\n";
 
+// Every mesh is faceted (the low-poly look), so the vertices carry positions only and each pixel
+// takes its face's normal from how the world position changes across the screen: corners that
+// share a position are one vertex whatever faces meet there, which roughly halves the vertices
+// a software vertex stage shades, and non-uniform scale needs no normal matrix.
 const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-// Per instance: the object's matrices, base colour times tint, emission and glossiness.
-layout(location = 2) in mat4 aModel;
-layout(location = 6) in mat3 aNormalMatrix;
-layout(location = 9) in vec4 aColor;
-layout(location = 10) in vec4 aEmission;
+// Per instance: the object's matrix, base colour times tint, emission and glossiness.
+layout(location = 1) in mat4 aModel;
+layout(location = 5) in vec4 aColor;
+layout(location = 6) in vec4 aEmission;
 uniform mat4 uViewProj;
-out vec3 vNormal;
 out vec3 vWorld;
 flat out vec4 vColor;
 flat out vec4 vEmission;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
     vEmission = aEmission;
     gl_Position = uViewProj * world;
@@ -54,7 +54,6 @@ void main() {
 )";
 
 const char* kMeshFragment = R"(
-in vec3 vNormal;
 in vec3 vWorld;
 flat in vec4 vColor;
 flat in vec4 vEmission; // rgb emission, w glossiness (negative: unlit)
@@ -70,7 +69,9 @@ void main() {
     if (vEmission.w < 0.0) {
         color = vColor.rgb;
     } else {
-        vec3 n = normalize(vNormal);
+        // Only faces turned toward the camera are drawn, so the face normal points at it.
+        vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+        if (dot(n, uCameraPos - vWorld) < 0.0) n = -n;
         float ndl = dot(n, -uLightDir);
         // Wrapped diffuse: the shadow side keeps some shape instead of going flat.
         float diffuse = clamp(ndl * 0.65 + 0.35, 0.0, 1.0);
@@ -317,10 +318,8 @@ void Renderer::BindMesh(const Mesh& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
-        for (GLuint a = 2; a <= 10; ++a) {
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        for (GLuint a = 1; a <= 6; ++a) {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
@@ -328,9 +327,8 @@ void Renderer::BindMesh(const Mesh& mesh) {
         glBindVertexArray(g.vao);
     }
     if (g.revision != mesh.Revision()) {
-        // Flat-shaded meshes repeat each corner per triangle; the corners of a face that share
-        // position and normal are one vertex for the GPU, so the software vertex stage shades
-        // them once. The triangles drawn are the same.
+        // Flat-shaded meshes repeat each corner per triangle with its face's normal; the GPU gets
+        // each position once (the shader finds the normals). The triangles drawn are the same.
         const std::vector<MeshVertex>& src = mesh.Vertices();
         uploadVertices.clear();
         uploadIndices.clear();
@@ -340,14 +338,14 @@ void Renderer::BindMesh(const Mesh& mesh) {
         for (uint32_t index : mesh.Indices()) {
             if (index >= src.size()) continue;  // a bad index would read past the buffer
             if (remap[index] == ~0u) {
-                auto [it, added] = vertexSlots.try_emplace(src[index], static_cast<uint32_t>(uploadVertices.size()));
-                if (added) uploadVertices.push_back(src[index]);
+                auto [it, added] = vertexSlots.try_emplace(src[index].position, static_cast<uint32_t>(uploadVertices.size()));
+                if (added) uploadVertices.push_back(src[index].position);
                 remap[index] = it->second;
             }
             uploadIndices.push_back(remap[index]);
         }
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices.size() * sizeof(MeshVertex)),
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadVertices.size() * sizeof(Vector3)),
                      uploadVertices.data(), GL_STATIC_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(uploadIndices.size() * sizeof(uint32_t)),
                      uploadIndices.data(), GL_STATIC_DRAW);
@@ -356,21 +354,21 @@ void Renderer::BindMesh(const Mesh& mesh) {
         Vector3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
         g.centre = (lo + hi) * 0.5f;
         float r2 = 0.0f;
-        for (const MeshVertex& v : uploadVertices) r2 = std::max(r2, Math::SqrMagnitude(v.position - g.centre));
+        for (const Vector3& p : uploadVertices) r2 = std::max(r2, Math::SqrMagnitude(p - g.centre));
         g.radius = std::sqrt(r2);
     }
 }
 
-size_t Renderer::VertexKeyHash::operator()(const MeshVertex& v) const {
-    uint32_t words[6];
-    std::memcpy(words, &v, sizeof words);
+size_t Renderer::VertexKeyHash::operator()(const Vector3& p) const {
+    uint32_t words[3];
+    std::memcpy(words, &p, sizeof words);
     size_t h = 1469598103934665603ull;
     for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
     return h;
 }
 
-bool Renderer::VertexKeyEqual::operator()(const MeshVertex& a, const MeshVertex& b) const {
-    return std::memcmp(&a, &b, sizeof(MeshVertex)) == 0;
+bool Renderer::VertexKeyEqual::operator()(const Vector3& a, const Vector3& b) const {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 
 void Renderer::BindTexture(const Texture* t) {
@@ -445,6 +443,10 @@ void Renderer::RenderFrame(World& world, int width, int height) {
 
         OnDrawWorld.Invoke(*this, *camera);
         DrawWorldQuads(*camera);
+        // Hand the 3D pass to the driver now: a tiled software rasteriser then fills it on its
+        // worker threads while this thread builds the 2D layer, instead of doing both in turn at
+        // the swap. Harmless on a GPU.
+        glFlush();
     }
 
     canvas.Begin(width, height);
@@ -519,12 +521,10 @@ void Renderer::DrawMeshes(World& world, const Camera& camera) {
     auto fill = [&](const DrawItem& item, Instance& out) {
         const auto& r = *static_cast<const MeshRenderer*>(item.renderer);
         const Matrix4& model = r.GetTransform().LocalToWorldMatrix();
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         const Material* m = r.DrawnMaterial();
         if (!m) m = &fallback;
         Color base = m->baseColor * r.tint;
         std::memcpy(out.model, glm::value_ptr(model), sizeof out.model);
-        std::memcpy(out.normalMatrix, glm::value_ptr(normalMatrix), sizeof out.normalMatrix);
         std::memcpy(out.color, glm::value_ptr(base), sizeof out.color);
         out.emission[0] = m->emission.r;
         out.emission[1] = m->emission.g;
@@ -565,11 +565,9 @@ void Renderer::DrawBatches(size_t first, size_t end) {
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
         auto at = [&](size_t offset) { return reinterpret_cast<void*>(i * sizeof(Instance) + offset); };
         for (GLuint c = 0; c < 4; ++c)
-            glVertexAttribPointer(2 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + c * 16));
-        for (GLuint c = 0; c < 3; ++c)
-            glVertexAttribPointer(6 + c, 3, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, normalMatrix) + c * 12));
-        glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
-        glVertexAttribPointer(10, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, emission)));
+            glVertexAttribPointer(1 + c, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, model) + c * 16));
+        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, color)));
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), at(offsetof(Instance, emission)));
         glDrawElementsInstanced(GL_TRIANGLES, mesh->Gpu().indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(j - i));
         ++batchCount;
         triangleCount += static_cast<int64_t>(mesh->Gpu().indexCount / 3) * static_cast<int64_t>(j - i);

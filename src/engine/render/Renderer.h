@@ -99,7 +99,6 @@ private:
     // Per-object data of an instanced mesh draw, one record per drawn mesh renderer.
     struct Instance {
         float model[16];
-        float normalMatrix[9];
         float color[4];
         float emission[4];  // rgb, then glossiness (negative: unlit)
     };
@@ -113,13 +112,13 @@ private:
     size_t instanceCapacity = 0;
     // Scratch of a mesh upload (merging repeated corners).
     struct VertexKeyHash {
-        size_t operator()(const MeshVertex& v) const;
+        size_t operator()(const Vector3& p) const;
     };
     struct VertexKeyEqual {
-        bool operator()(const MeshVertex& a, const MeshVertex& b) const;
+        bool operator()(const Vector3& a, const Vector3& b) const;
     };
-    std::unordered_map<MeshVertex, uint32_t, VertexKeyHash, VertexKeyEqual> vertexSlots;
-    std::vector<MeshVertex> uploadVertices;
+    std::unordered_map<Vector3, uint32_t, VertexKeyHash, VertexKeyEqual> vertexSlots;
+    std::vector<Vector3> uploadVertices;
     std::vector<uint32_t> uploadIndices, remap;
     struct SpriteUniforms {
         int viewProj, tex, cameraPos, fogColor, fogParams, useFog;
@@ -141,8 +140,9 @@ private:
     std::shared_ptr<Texture> pointTexture;
     int drawCount = 0, batchCount = 0;
     int64_t triangleCount = 0;
-    // Half a pixel of silhouette drift is below what antialiasing-free edges already jitter by.
-    float lodPixelError = 0.5f;
+    // One pixel of silhouette drift: without antialiasing an edge already snaps by a pixel as it
+    // moves, so a coarser shape within that budget does not read as a different one.
+    float lodPixelError = 1.0f;
     // Caches uploaded by an earlier renderer (another GL context) are stale for this one.
     uint64_t context = 0;
 };

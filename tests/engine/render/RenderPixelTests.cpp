@@ -159,6 +159,45 @@ TEST_F(RenderPixels, FogTintsFarObjectsTowardTheFogColour) {
     EXPECT_GT(farFog.g, 230);
 }
 
+TEST_F(RenderPixels, EachFaceIsLitByItsOwnTurnTowardTheSunAtAnyScaleOrTurn) {
+    auto& look = tw.World().GetSystem<RenderSettings>();
+    look.lightDirection = {0.0f, -1.0f, 0.0f};  // straight down: tops lit, sides at the wrap level
+    camera->GetTransform().SetPosition({0.0f, 4.0f, -4.0f});
+    camera->GetTransform().LookAt(Vector3{0.0f, 0.0f, 0.0f});
+    auto matte = std::make_shared<Material>(Color{0.5f, 0.5f, 0.5f, 1.0f});
+    matte->glossiness = 0.0f;
+    // The same box plain and stretched, turned about the vertical: only the sun's angle to each
+    // face may set its shade, not the object's scale or turn.
+    struct Case {
+        Vector3 scale;
+        float turn;
+    };
+    std::vector<Pixel> tops, fronts;
+    for (const Case& c : {Case{{1.0f, 1.0f, 1.0f}, 0.0f}, Case{{2.5f, 0.4f, 1.2f}, 25.0f}}) {
+        SCOPED_TRACE(c.turn);
+        GameObject* go = tw.Create("Box");
+        go->GetTransform().SetLocalScale(c.scale);
+        go->GetTransform().SetEulerAngles({0.0f, c.turn, 0.0f});
+        go->AddComponent<MeshRenderer>(MeshBuilder::Box(), matte);
+        Frame();
+        const Vector3 topCentre{0.0f, c.scale.y * 0.5f, 0.0f};
+        Vector3 top = camera->WorldToScreenPoint(topCentre);
+        Vector3 front = camera->WorldToScreenPoint(go->GetTransform().TransformPoint({0.0f, -0.25f, -0.5f}));
+        Pixel t = At(static_cast<int>(top.x), static_cast<int>(top.y));
+        Pixel t2 = At(static_cast<int>(top.x) + 6, static_cast<int>(top.y) + 2);
+        Pixel f = At(static_cast<int>(front.x), static_cast<int>(front.y));
+        EXPECT_GT(t.r, f.r + 40) << "the top faces the sun, the front is side-on to it";
+        EXPECT_NEAR(t.r, t2.r, 2) << "a face is one flat shade";
+        EXPECT_LT(t.b, 250) << "the top is the box, not the background";
+        EXPECT_LT(f.b, 250) << "the front is the box, not the background";
+        tops.push_back(t);
+        fronts.push_back(f);
+        tw.World().DestroyImmediate(go);
+    }
+    EXPECT_NEAR(tops[0].r, tops[1].r, 2);
+    EXPECT_NEAR(fronts[0].r, fronts[1].r, 2);
+}
+
 TEST_F(RenderPixels, TransparentMaterialsBlendAndEmissionLightsUp) {
     MeshRenderer* glass = AddBox({-1.2f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 0.5f}, 1.0f, true);
     glass->Material().transparent = true;
