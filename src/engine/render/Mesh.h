@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+// The normal is the face's, for code that reads the shape (outward checks, picking); the
+// renderer draws every face flat and works the normal out from the positions itself.
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
