@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace Engine {
 
@@ -88,8 +89,46 @@ void LatLong(Mesh& m, float radius, int segments, int rings, float upperOffset, 
 // How far a regular polygon of n sides strays inside its circle, per unit of radius.
 float ChordError(float angle) { return 1.0f - std::cos(angle * 0.5f); }
 float CircleError(int segments) { return ChordError(2.0f * Math::Pi / static_cast<float>(std::max(segments, 3))); }
-// Latitude bands of LatLong: (rings + 1) / 2 steps per hemisphere.
-float RingError(int rings) { return ChordError(Math::Pi * 0.5f / static_cast<float>((std::max(rings, 2) + 1) / 2)); }
+
+// How deep a flat triangle with its corners on the unit sphere sinks below it: at the foot of
+// the centre's perpendicular when that falls inside, else at the middle of an edge.
+float TriangleSag(const Vector3& a, const Vector3& b, const Vector3& c) {
+    float worst = 0.0f;
+    for (const auto& [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}})
+        worst = std::max(worst, 1.0f - Math::Magnitude((p + q) * 0.5f));
+    Vector3 n = glm::cross(b - a, c - a);
+    if (Math::SqrMagnitude(n) < 1e-20f) return worst;
+    n = Math::Normalized(n);
+    Vector3 foot = n * glm::dot(n, a);
+    bool inside = glm::dot(glm::cross(b - a, foot - a), n) >= 0.0f && glm::dot(glm::cross(c - b, foot - b), n) >= 0.0f &&
+                  glm::dot(glm::cross(a - c, foot - c), n) >= 0.0f;
+    return inside ? std::max(worst, 1.0f - std::abs(glm::dot(n, a))) : worst;
+}
+
+// Worst of a cell's two triangles, whichever diagonal splits it.
+float CellSag(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d) {
+    return std::max({TriangleSag(a, b, c), TriangleSag(a, c, d), TriangleSag(a, b, d), TriangleSag(b, c, d)});
+}
+
+// A LatLong sphere per unit of radius: (rings + 1) / 2 bands per hemisphere, and the widest cells
+// are those touching the equator.
+float SphereError(int segments, int rings) {
+    float lon = 2.0f * Math::Pi / static_cast<float>(std::max(segments, 3));
+    float lat = Math::Pi * 0.5f / static_cast<float>((std::max(rings, 2) + 1) / 2);
+    auto at = [](float lo, float la) { return Vector3{std::cos(la) * std::cos(lo), std::sin(la), std::cos(la) * std::sin(lo)}; };
+    return CellSag(at(0.0f, lat), at(lon, lat), at(lon, 0.0f), at(0.0f, 0.0f));
+}
+
+// A rounded box's edge per unit of radius. Each face bends its outer rows through half the arc,
+// evenly spaced on the flat face, so the widest cell is the corner one next to the flat part.
+float RoundedEdgeError(int rows) {
+    float step = 1.0f / static_cast<float>(std::max(rows, 1));
+    auto at = [](float u, float v) { return Math::Normalized(Vector3{u, v, 1.0f}); };
+    return CellSag(at(0.0f, 0.0f), at(step, 0.0f), at(step, step), at(0.0f, step));
+}
+
+// A bevelled box's corner per unit of radius: the flat triangle between the three faces' ends.
+float BevelError() { return TriangleSag({1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}); }
 
 // Next coarser tessellation step: about two thirds, never under the minimum.
 int Coarser(int n, int minimum) { return std::max(minimum, (n * 2 + 2) / 3); }
@@ -145,15 +184,14 @@ std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const Vector3& size, float radius,
     segments = Math::Clamp(segments, 1, 8);
     if (radius <= 1e-4f) return Box(size);
     return Cached(fmt::format("RoundedBox {} {} {} {} {}", size.x, size.y, size.z, radius, segments), [&](Mesh& m) {
-        // Fewer steps round the edges, and last the sharp box, whose edge stands radius * (sqrt 2 - 1)
-        // out of the arc; each error is its drift beyond this mesh's own.
+        // Half the steps round the edges, then flat bevels, each error its drift beyond this mesh's
+        // own; last the sharp box, whose corners stand radius * (sqrt 3 - 1) out of the rounding
+        // (outward, so nothing of this mesh's inward sag makes up for it).
+        const float own = RoundedEdgeError(segments);
         std::vector<Mesh::Lod> lods;
-        for (int s = segments / 2; static_cast<int>(lods.size()) < kCoarserLevels; s /= 2) {
-            lods.push_back({s > 0 ? RoundedBox(size, radius, s) : Box(size),
-                            radius * ((s > 0 ? ChordError(Math::Pi * 0.5f / static_cast<float>(s)) : std::sqrt(2.0f) - 1.0f) -
-                                      ChordError(Math::Pi * 0.5f / static_cast<float>(segments)))});
-            if (s == 0) break;
-        }
+        if (segments > 1) lods.push_back({RoundedBox(size, radius, segments / 2), radius * (RoundedEdgeError(segments / 2) - own)});
+        lods.push_back({BevelledBox(size, radius), radius * (BevelError() - own)});
+        lods.push_back({Box(size), radius * (std::sqrt(3.0f) - 1.0f)});
         // A box of grids whose outer rows bend round the edges: inner core plus radius along the offset.
         auto coords = [&](float half) {
             std::vector<float> v;
@@ -189,6 +227,54 @@ std::shared_ptr<Mesh> MeshBuilder::RoundedBox(const Vector3& size, float radius,
     });
 }
 
+std::shared_ptr<Mesh> MeshBuilder::BevelledBox(const Vector3& size, float bevel) {
+    Vector3 h = size * 0.5f;
+    bevel = Math::Clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}));
+    if (bevel <= 1e-4f) return Box(size);
+    return Cached(fmt::format("BevelledBox {} {} {} {}", size.x, size.y, size.z, bevel), [&](Mesh& m) {
+        Vector3 inner = h - Vector3(bevel);
+        // The point of face `axis` (sign s) over the inner box's corner (signs a, b on the others).
+        auto facePoint = [&](int axis, float s, float a, float b) {
+            Vector3 p;
+            p[axis] = s * h[axis];
+            p[(axis + 1) % 3] = a * inner[(axis + 1) % 3];
+            p[(axis + 2) % 3] = b * inner[(axis + 2) % 3];
+            return p;
+        };
+        const Vector3 centre{0.0f};
+        for (int axis = 0; axis < 3; ++axis) {
+            int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            for (float s : {-1.0f, 1.0f}) {
+                // The flat face, inset by the bevel on every side.
+                AddQuad(m, facePoint(axis, s, -1, -1), facePoint(axis, s, 1, -1), facePoint(axis, s, 1, 1), facePoint(axis, s, -1, 1), centre);
+                // The bevel along this face's edge toward +-u, shared with face u; each edge once.
+                for (float su : {-1.0f, 1.0f}) {
+                    Vector3 a = facePoint(axis, s, su, -1), b = facePoint(axis, s, su, 1);
+                    auto onU = [&](float sv) {
+                        Vector3 p;
+                        p[u] = su * h[u];
+                        p[v] = sv * inner[v];
+                        p[axis] = s * inner[axis];
+                        return p;
+                    };
+                    AddQuad(m, a, b, onU(1), onU(-1), centre);
+                }
+            }
+        }
+        // The corner cuts: one triangle between the three faces' ends.
+        for (float sx : {-1.0f, 1.0f})
+            for (float sy : {-1.0f, 1.0f})
+                for (float sz : {-1.0f, 1.0f}) {
+                    Vector3 c{sx * inner.x, sy * inner.y, sz * inner.z};
+                    Vector3 px = c, py = c, pz = c;
+                    px.x = sx * h.x;
+                    py.y = sy * h.y;
+                    pz.z = sz * h.z;
+                    AddOutward(m, px, py, pz, centre);
+                }
+    });
+}
+
 // The variants are cached shapes themselves (built inside the full one's build, so each level
 // exists once), and each full mesh lists the coarser ones with their error.
 std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings) {
@@ -196,13 +282,13 @@ std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings)
         AppendSphere(m, radius, segments, rings);
         std::vector<Mesh::Lod> lods;
         int s = std::max(segments, 3), r = std::max(rings, 2);
-        const float full = std::max(CircleError(s), RingError(r));
+        const float full = SphereError(s, r);
         for (int level = 0; level < kCoarserLevels; ++level) {
             int s2 = Coarser(s, 6), r2 = Coarser(r, 4);
             if (s2 >= s && r2 >= r) break;
             s = std::min(s, s2);
             r = std::min(r, r2);
-            lods.push_back({Sphere(radius, s, r), std::abs(radius) * (std::max(CircleError(s), RingError(r)) - full)});
+            lods.push_back({Sphere(radius, s, r), std::abs(radius) * (SphereError(s, r) - full)});
         }
         m.SetLods(std::move(lods));
     });
@@ -227,8 +313,8 @@ std::shared_ptr<Mesh> MeshBuilder::Capsule(float radius, float height, int segme
         std::vector<Mesh::Lod> lods;
         for (int s = std::max(segments, 3), level = 0; level < kCoarserLevels && Coarser(s, 6) < s; ++level) {
             s = Coarser(s, 6);
-            lods.push_back({Capsule(radius, height, s, rings), std::abs(radius) * (std::max(CircleError(s), RingError(rings * 2)) -
-                                                                       std::max(CircleError(segments), RingError(rings * 2)))});
+            lods.push_back({Capsule(radius, height, s, rings),
+                            std::abs(radius) * (SphereError(s, rings * 2) - SphereError(segments, rings * 2))});
         }
         m.SetLods(std::move(lods));
     });

@@ -12,8 +12,11 @@ class MeshBuilder {
 public:
     // Full sizes along X, Y, Z.
     static std::shared_ptr<Mesh> Box(const Vector3& size = Math::One);
-    // Box whose edges are cut at `radius` (clamped to half the smallest side).
+    // Box whose edges and corners are rounded with `radius` (clamped to half the smallest side),
+    // `segments` rows bending each face's edge through half the arc.
     static std::shared_ptr<Mesh> RoundedBox(const Vector3& size, float radius, int segments = 2);
+    // A box with its edges and corners cut flat `bevel` deep (clamped to half the smallest side).
+    static std::shared_ptr<Mesh> BevelledBox(const Vector3& size, float bevel);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 12, int rings = 8);
     // Along Y, from -height/2 to +height/2.
     static std::shared_ptr<Mesh> Cylinder(float radius = 0.5f, float height = 1.0f, int segments = 12);

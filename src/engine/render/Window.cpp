@@ -4,10 +4,29 @@
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
+#include <malloc.h>
 
 namespace Engine {
 
+namespace {
+
+// A software GL driver allocates and frees its vertex buffers on every draw. With the C library's
+// default thresholds that memory goes back to the kernel each time and comes back as fresh
+// page faults, which can double a frame; keep it in the process instead (the game is the one
+// big user of this machine while it runs).
+void KeepDriverScratchInTheHeap() {
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Create(const Options& options, std::string& error) {
+    KeepDriverScratchInTheHeap();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

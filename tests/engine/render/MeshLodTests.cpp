@@ -6,7 +6,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -62,8 +64,8 @@ TEST(MeshLod, ChosenVariantShrinksWithDistanceAndIsFullUpClose) {
     EXPECT_EQ(&MeshLod::Select(*sphere, MeshLod::PixelsPerUnit(projection, 720.0f, 1.0f), 1.0f), sphere.get());
     EXPECT_EQ(&MeshLod::Select(*sphere, MeshLod::PixelsPerUnit(projection, 720.0f, 160.0f), 1.0f),
               sphere->Lods().back().mesh.get());
-    // A 40 px sphere (radius 20 px) drops detail; a 400 px one does not.
-    EXPECT_NE(&MeshLod::Select(*sphere, 40.0f, 1.0f), sphere.get());
+    // A 30 px sphere (radius 15 px) drops detail; a 400 px one does not.
+    EXPECT_NE(&MeshLod::Select(*sphere, 30.0f, 1.0f), sphere.get());
     EXPECT_EQ(&MeshLod::Select(*sphere, 400.0f, 1.0f), sphere.get());
 }
 
@@ -75,6 +77,57 @@ TEST(MeshLod, BadInputFallsBackToTheFullMesh) {
     EXPECT_EQ(&MeshLod::Select(*sphere, MeshLod::PixelsPerUnit(projection, 256.0f, 0.0f), 1.0f), sphere.get());
     EXPECT_EQ(&MeshLod::Select(*sphere, MeshLod::PixelsPerUnit(projection, 256.0f, -2.0f), 1.0f), sphere.get());
     EXPECT_EQ(&MeshLod::Select(*sphere, std::nanf(""), 1.0f), sphere.get());
+}
+
+// How far a mesh's surface strays from the ideal shape (signed distance function), sampled over
+// every triangle on a fine barycentric grid.
+template <typename Distance>
+float LargestStray(const Mesh& m, Distance distance) {
+    float worst = 0.0f;
+    const auto& v = m.Vertices();
+    const auto& idx = m.Indices();
+    constexpr int steps = 8;
+    for (size_t t = 0; t + 2 < idx.size(); t += 3)
+        for (int i = 0; i <= steps; ++i)
+            for (int j = 0; i + j <= steps; ++j) {
+                float a = static_cast<float>(i) / steps, b = static_cast<float>(j) / steps;
+                Vector3 p = v[idx[t]].position * (1.0f - a - b) + v[idx[t + 1]].position * a + v[idx[t + 2]].position * b;
+                worst = std::max(worst, std::abs(distance(p)));
+            }
+    return worst;
+}
+
+TEST(MeshLod, EveryCoarserLevelStaysWithinItsStatedErrorOfTheFullShape) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Mesh> mesh;
+        std::function<float(const Vector3&)> distance;
+    };
+    const Vector3 half{0.5f, 0.4f, 0.3f};
+    const float round = 0.2f;
+    const Case cases[] = {
+        {"sphere", MeshBuilder::Sphere(0.5f, 12, 8), [](const Vector3& p) { return glm::length(p) - 0.5f; }},
+        {"cylinder", MeshBuilder::Cylinder(0.5f, 1.0f, 12),
+         [](const Vector3& p) { return std::max(glm::length(Vector2(p.x, p.z)) - 0.5f, std::abs(p.y) - 0.5f); }},
+        {"capsule", MeshBuilder::Capsule(0.2f, 1.0f, 12, 4),
+         [](const Vector3& p) { return glm::length(p - Vector3(0.0f, std::clamp(p.y, -0.3f, 0.3f), 0.0f)) - 0.2f; }},
+        {"rounded box", MeshBuilder::RoundedBox(half * 2.0f, round, 4),
+         [&](const Vector3& p) {
+             Vector3 q = glm::abs(p) - (half - Vector3(round));
+             return glm::length(glm::max(q, Vector3(0.0f))) + std::min(std::max({q.x, q.y, q.z}), 0.0f) - round;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.mesh->Lods().empty());
+        const float own = LargestStray(*c.mesh, c.distance);
+        for (const Mesh::Lod& l : c.mesh->Lods()) {
+            const float stray = LargestStray(*l.mesh, c.distance);
+            // The stated error bounds the drift beyond the full mesh's own, and is not wildly pessimistic.
+            EXPECT_LE(stray - own, l.error + 1e-4f) << l.mesh->Name();
+            EXPECT_GE(stray - own, l.error * 0.5f) << l.mesh->Name();
+        }
+    }
 }
 
 TEST(MeshLod, EditingAMeshDropsItsVariants) {

@@ -115,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, Primitive,
     ::testing::Values(ShapeCase{"Box", [] { return MeshBuilder::Box({1, 2, 3}); }, {1, 2, 3}},
                       ShapeCase{"RoundedBox", [] { return MeshBuilder::RoundedBox({2, 1, 1.5f}, 0.3f, 3); }, {2, 1, 1.5f}},
+                      ShapeCase{"BevelledBox", [] { return MeshBuilder::BevelledBox({2, 1, 1.5f}, 0.3f); }, {2, 1, 1.5f}},
                       ShapeCase{"Sphere", [] { return MeshBuilder::Sphere(0.5f, 16, 10); }, {1, 1, 1}},
                       ShapeCase{"Cylinder", [] { return MeshBuilder::Cylinder(0.5f, 2.0f, 12); }, {1, 2, 1}},
                       ShapeCase{"Capsule", [] { return MeshBuilder::Capsule(0.25f, 1.5f, 12, 4); }, {0.5f, 1.5f, 0.5f}},
