@@ -7,6 +7,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,7 +23,23 @@ Rect Bounds(const std::array<Vector2, 4>& p) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-ImageFill ToFill(const UiPaintList::Item& item) {
+enum class Sprite : uint8_t { Plain, Circle, Ring, RoundedPanel, Unknown };
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+Sprite ResolveSprite(std::string_view name) {
+    if (name.empty()) return Sprite::Plain;
+    if (SameName(name, "Circle")) return Sprite::Circle;
+    if (SameName(name, "Ring")) return Sprite::Ring;
+    if (SameName(name, "RoundedPanel")) return Sprite::RoundedPanel;
+    return Sprite::Unknown;
+}
+
+ImageFill ToFill(const UiDrawItem& item) {
     ImageFill f;
     f.method = static_cast<ImageFill::Method>(item.fillMethod);  // same order: None, Horizontal, Vertical, Radial360
     f.amount = item.fillAmount;
@@ -39,7 +56,7 @@ ImageFill ToFill(const UiPaintList::Item& item) {
 UiRenderer::UiRenderer(World& w)
     : world(w), font(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")), circle(Texture::Circle(128)), ring(Texture::Ring(128, 0.12f)) {
     spans.reserve(16);
-    if (font) UiPaintList::SetTextMeasurer(world, this);
+    if (font) world.GetSystem<UiSystem>().SetTextMeasurer(this);
 }
 
 UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
@@ -49,7 +66,8 @@ UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
 
 UiRenderer::~UiRenderer() {
     if (renderer) renderer->OnDrawOverlay.Remove(overlayToken);
-    if (UiPaintList::UsesTextMeasurer(world, this)) UiPaintList::SetTextMeasurer(world, nullptr);
+    auto* ui = world.FindSystem<UiSystem>();
+    if (ui && &ui->Measurer() == this) ui->SetTextMeasurer(nullptr);
 }
 
 float UiRenderer::MeasureWidth(std::string_view line, float fontSize) const {
@@ -69,58 +87,57 @@ void UiRenderer::WarnUnknown(std::string_view sprite) {
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {
-    paint.Gather(world);
-    DrawList(paint, Camera::Main(), canvas);
+    if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), Camera::Main(), canvas);
     DrawJoysticks(canvas);
 }
 
-void UiRenderer::DrawQuad(Canvas2D& canvas, const UiPaintList::Item& item, const Rect& r, float pixelsPerUnit) {
+void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& r, float pixelsPerUnit) {
     if (r.width <= 0.0f || r.height <= 0.0f || item.color.a <= 0.0f) return;
     ImageFill fill = ToFill(item);
-    switch (item.sprite) {
-        case UiPaintList::Sprite::Circle:
+    switch (ResolveSprite(item.sprite)) {
+        case Sprite::Circle:
             canvas.DrawImage(r, circle, item.color, fill);
             break;
-        case UiPaintList::Sprite::Ring:
+        case Sprite::Ring:
             canvas.DrawImage(r, ring, item.color, fill);
             break;
-        case UiPaintList::Sprite::RoundedPanel:
+        case Sprite::RoundedPanel:
             // A partly filled panel (a bar) keeps the fill and loses the corners.
             if (fill.method == ImageFill::Method::None)
                 canvas.DrawRoundedRect(r, std::min(std::min(r.width, r.height) * 0.5f, 18.0f * pixelsPerUnit), item.color);
             else
                 canvas.DrawImage(r, nullptr, item.color, fill);
             break;
-        case UiPaintList::Sprite::Unknown:
-            WarnUnknown(item.spriteName);
+        case Sprite::Unknown:
+            WarnUnknown(item.sprite);
             canvas.DrawImage(r, nullptr, item.color, fill);
             break;
-        case UiPaintList::Sprite::Plain:
+        case Sprite::Plain:
             canvas.DrawImage(r, nullptr, item.color, fill);
             break;
     }
 }
 
-void UiRenderer::DrawText(Canvas2D& canvas, const UiPaintList& list, const UiPaintList::Item& item, const Rect& r,
+void UiRenderer::DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r,
                           float size) {
     if (!font || size < 1.0f) return;
     spans.clear();
     for (uint32_t i = item.runStart; i < item.runStart + item.runCount && i < list.runs.size(); ++i) {
-        const UiPaintList::Run& run = list.runs[i];
-        if (run.start >= item.textValue.size()) continue;
-        spans.push_back({item.textValue.substr(run.start, run.length), run.color});
+        const UiColorRun& run = list.runs[i];
+        if (run.start >= item.text.size()) continue;
+        spans.push_back({item.text.substr(run.start, run.length), run.color});
     }
-    if (spans.empty()) spans.push_back({item.textValue, item.color});
+    if (spans.empty()) spans.push_back({item.text, item.color});
     // The block is already placed by the layout: keep the column, start at the block's top.
-    int col = item.alignment % 3;
+    int col = static_cast<int>(item.alignment) % 3;
     canvas.DrawTextSpans(font.get(), spans, r, size, static_cast<TextAlign>(col));
 }
 
-void UiRenderer::DrawList(const UiPaintList& list, const Camera* camera, Canvas2D& canvas) {
-    for (const UiPaintList::CanvasRange& range : list.canvases) {
+void UiRenderer::DrawLists(const std::vector<UiCanvasDrawList>& lists, const Camera* camera, Canvas2D& canvas) {
+    for (const UiCanvasDrawList& range : lists) {
         if (range.worldSpace && !camera) continue;
-        for (uint32_t index = range.first; index < range.first + range.count; ++index) {
-            const UiPaintList::Item& item = list.items[index];
+        for (const UiDrawItem& item : range.items) {
+            const bool isText = item.kind == UiDrawItem::Kind::Text;
             std::array<Vector2, 4> screen = item.corners;
             float pixelsPerUnit = range.worldSpace ? 1.0f : range.scaleFactor;
             Vector2 textOrigin = item.textOrigin;
@@ -137,17 +154,17 @@ void UiRenderer::DrawList(const UiPaintList& list, const Camera* camera, Canvas2
                 float unitHeight = Math::Magnitude(item.corners[3] - item.corners[0]);
                 float pixelHeight = Math::Magnitude(screen[3] - screen[0]);
                 pixelsPerUnit = textScale = unitHeight > 0.0f ? pixelHeight / unitHeight : 0.0f;
-                if (item.text) {
+                if (isText) {
                     Vector4 w = range.worldMatrix * Vector4(item.textOrigin, 0.0f, 1.0f);
                     Vector3 s = camera->WorldToScreenPoint(Vector3(w));
                     textOrigin = {s.x, s.y};
                 }
             }
-            if (!item.text) {
+            if (!isText) {
                 DrawQuad(canvas, item, Bounds(screen), pixelsPerUnit);
             } else {
                 float width = item.textWidth * textScale, height = item.textHeight * textScale;
-                DrawText(canvas, list, item, {textOrigin.x, textOrigin.y - height, width, height}, item.fontSize * textScale);
+                DrawText(canvas, range, item, {textOrigin.x, textOrigin.y - height, width, height}, item.fontSize * textScale);
             }
         }
     }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Canvas2D.h"
-#include "engine/render/UiPaintList.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/TextMeasurer.h"
 
 #include <memory>
@@ -37,7 +37,7 @@ public:
 
     // The UI tree and joysticks of the world onto `canvas`, with the main camera.
     void Draw(Canvas2D& canvas);
-    void DrawList(const UiPaintList& list, const Camera* camera, Canvas2D& canvas);
+    void DrawLists(const std::vector<UiCanvasDrawList>& lists, const Camera* camera, Canvas2D& canvas);
     void DrawJoysticks(Canvas2D& canvas);
 
     float MeasureWidth(std::string_view line, float fontSize) const override;
@@ -45,8 +45,8 @@ public:
     Font* GetFont() const { return font.get(); }
 
 private:
-    void DrawQuad(Canvas2D& canvas, const UiPaintList::Item& item, const Rect& r, float pixelsPerUnit);
-    void DrawText(Canvas2D& canvas, const UiPaintList& list, const UiPaintList::Item& item, const Rect& r, float size);
+    void DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& r, float pixelsPerUnit);
+    void DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r, float size);
     void WarnUnknown(std::string_view sprite);
 
     World& world;
@@ -54,7 +54,6 @@ private:
     uint64_t overlayToken = 0;
     std::shared_ptr<Font> font;
     std::shared_ptr<Texture> circle, ring;
-    UiPaintList paint;
     std::vector<TextSpan> spans;
     std::vector<std::string> warnedSprites;
 };
