@@ -19,6 +19,7 @@
 #include "game/cafe/items/ResourceItem.h"
 #include "game/cafe/marker/Marker.h"
 #include "game/cafe/scene/CafeLayers.h"
+#include "game/config/AssetDatabase.h"
 #include "game/config/CurrencyAnimationSO.h"
 #include "game/config/CurrencyDispenseSO.h"
 #include "game/config/CurrencyStorageConfig.h"
@@ -83,11 +84,13 @@ void BM_CafeAreas(benchmark::State& state) {
     Cafe::Items::ItemTemplateLibrary templates;
     templates.Register("MoneyItem", Coin());
     SO::ResourceItemSO money("Money", SO::EResourceType::Money, "MoneyItem");
-    SO::CurrencyStorageConfig pileConfig;
-    SO::CurrencyAnimationSO receiveAnimation;
-    SO::CurrencyDispenseSO dispenseConfig;
+    // The game's own money and purchase looks.
+    Config::AssetDatabase assets(REEF_SOURCE_ASSETS);
+    const auto& pileConfig = assets.Load<SO::CurrencyStorageConfig>("CurrencyStorageConfig");
+    const auto& receiveAnimation = assets.Load<SO::CurrencyAnimationSO>("ReceiveCurrencyAnimation");
+    SO::CurrencyDispenseSO dispenseConfig = assets.Load<SO::CurrencyDispenseSO>("DispenseCurrencyAnimation");
     dispenseConfig.CoinTemplate = Coin();
-    SO::PurchaseAnimationSO purchase;
+    const auto& purchase = assets.Load<SO::PurchaseAnimationSO>("PurchaseAnimation");
 
     auto* player = world.CreateGameObject("Player");
     player->SetLayer(Cafe::CafeLayers::Player);

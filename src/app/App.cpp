@@ -27,6 +27,7 @@
 #include "engine/di/ContainerError.h"
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
+#include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 #include "game/frame/storage/StorageService.h"
 
@@ -315,6 +316,10 @@ int Run(int argc, char** argv) {
         try {
             code = cl.run.headless ? RunHeadless(cl, world, session, seed, start)
                                    : RunWindowed(cl, world, session, seed, start);
+        } catch (const Content::Scripts::Config::ConfigError& e) {
+            // A scene whose data file is broken: the same one line and code as a broken start file.
+            std::fprintf(stderr, "%s\n", e.what());
+            code = Content::Scripts::GameSetup::ConfigErrorExitCode;
         } catch (const Engine::ContainerError& e) {
             // A scene that cannot be wired is a build fault, not something to play on with.
             std::fprintf(stderr, "%s\n", e.what());

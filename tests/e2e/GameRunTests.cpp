@@ -166,15 +166,28 @@ TEST_F(RunFiles, ARecordedGameRunReplaysToTheSameSaveDocument) {
     EXPECT_NE(saveOf(folder / "c"), doc) << "the walk picked up no money";
 }
 
-// A game data folder with a broken file stops the start with one line naming file and key.
+// A game data folder with a broken file stops the start with one line naming file and key: the
+// files read at start, and those the cafe reads when it is built.
 TEST_F(RunFiles, ABrokenGameDataFileStopsTheStartWithOneLine) {
-    std::filesystem::path assets = folder / "assets";
-    std::filesystem::copy(REEF_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
-    std::ofstream(assets / "config" / "GameDataSO.json") << "{\"CaffeSceneName\": 5}";
-    RunResult r = RunGame("--headless --frames 5 --assets " + assets.string(), "-u DISPLAY");
-    EXPECT_EQ(r.code, 3) << r.output;
-    EXPECT_NE(r.output.find("Config error in " + (assets / "config" / "GameDataSO.json").string()), std::string::npos)
-        << r.output;
+    const std::pair<const char*, const char*> cases[] = {
+        {"GameDataSO", "{\"CaffeSceneName\": 5}"},
+        {"CurrencyStorageConfig", "{\"VisualsAmountModifier\": 0}"},
+        {"ReceiveCurrencyAnimation", "{\"FlyOutRadius\": 0.5}"},
+        {"DispenseCurrencyAnimation", "{\"Animation\": 3}"},
+        {"PurchaseAnimation", "{\"Duration\": -1}"},
+    };
+    for (const auto& [name, text] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::path assets = folder / "assets" / name;
+        std::filesystem::create_directories(assets);
+        std::filesystem::copy(REEF_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+        std::ofstream(assets / "config" / (std::string(name) + ".json")) << text;
+        RunResult r = RunGame("--headless --frames 5 --assets " + assets.string(), "-u DISPLAY");
+        EXPECT_EQ(r.code, 3) << r.output;
+        EXPECT_NE(r.output.find("Config error in " + (assets / "config" / (std::string(name) + ".json")).string()),
+                  std::string::npos)
+            << r.output;
+    }
 }
 
 TEST_F(RunFiles, ABrokenReplayIsRefusedWithOneLineAndAFailure) {

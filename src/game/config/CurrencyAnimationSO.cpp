@@ -9,10 +9,10 @@ void CurrencyAnimationSO::Read(Config::ConfigReader& r) {
     r.Read("FlyOutHeight", FlyOutHeight, Config::Range<float>{-100.0f, 100.0f});
     r.Read("FlyOutDuration", FlyOutDuration, Config::Range<float>{0.0f, 10.0f});
     r.Read("FlyOutScale", FlyOutScale, Config::Range<float>{0.0f, 100.0f});
-    ReadEase(r, "FlyOutEase", FlyOutEase, Engine::Ease::OutQuad);
+    ReadEase(r, "FlyOutEase", FlyOutEase);
     r.Read("FlyInDuration", FlyInDuration, Config::Range<float>{0.0f, 10.0f});
     r.Read("FlyInScale", FlyInScale, Config::Range<float>{0.0f, 100.0f});
-    ReadEase(r, "FlyInEase", FlyInEase, Engine::Ease::InQuad);
+    ReadEase(r, "FlyInEase", FlyInEase);
 }
 
 }  // namespace Content::Scripts::SO

@@ -6,15 +6,16 @@
 
 namespace Content::Scripts::SO {
 
-// One thrown coin's flight.
+// One thrown coin's flight. The game's values are in assets/config/DispenseCurrencyAnimation.json;
+// a flight made in code starts still (a coin a frame, landing at once, no arc, no scatter).
 struct CurrencyAnimation {
-    float spawnDelay = 0.05f;  // seconds between two coins
-    float duration = 0.4f;     // flight time; also the stream's lead time
-    float jumpForce = 1.5f;
-    Engine::Vector3 yOffset{0.0f, 1.0f, 0.0f};
-    float randomDestinationMultiplier = 0.2f;
-    float scaleDuration = 0.15f;
-    float rotationDuration = 0.4f;
+    float spawnDelay = 0.0f;  // seconds between two coins
+    float duration = 0.0f;    // flight time; also the stream's lead time
+    float jumpForce = 0.0f;
+    Engine::Vector3 yOffset{0.0f};
+    float randomDestinationMultiplier = 0.0f;
+    float scaleDuration = 0.0f;
+    float rotationDuration = 0.0f;
 
     void Read(Config::ConfigReader& r);
 };

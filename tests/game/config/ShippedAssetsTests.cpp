@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/config/AssetDatabase.h"
 #include "game/economy/ExperienceStorageSO.h"
 
@@ -17,4 +18,43 @@ TEST(ShippedAssetsTest, LevelTableLoadsCleanAndGrows) {
         EXPECT_GE(table.data[i].Experience, table.data[i - 1].Experience) << "level " << i;
         EXPECT_GE(table.data[i].VisitorsOptions.money, table.data[i - 1].VisitorsOptions.money) << "level " << i;
     }
+}
+
+// The cafe scene reaches its money and purchase looks through its own file; each must show
+// something and never hold the player up: money flies and lands within a second, a pile's buzz
+// is over within a second, the punch is seen.
+TEST(ShippedAssetsTest, CafeMoneyAndPurchaseLooksLoadCleanAndStayBrief) {
+    Engine::LogCapture log;
+    Config::AssetDatabase db(REEF_SOURCE_ASSETS);
+    const auto& cafe = db.Load<Cafe::Scene::CafeSceneTuning>("CafeScene");
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 0);
+    struct Reached {
+        const char* file;
+        const void* asset;
+        const void* named;
+    };
+    const Reached reached[] = {
+        {"CurrencyStorageConfig", cafe.MoneyPileConfig.asset, &db.Load<SO::CurrencyStorageConfig>("CurrencyStorageConfig")},
+        {"ReceiveCurrencyAnimation", cafe.ReceiveAnimation.asset,
+         &db.Load<SO::CurrencyAnimationSO>("ReceiveCurrencyAnimation")},
+        {"DispenseCurrencyAnimation", cafe.DispenseAnimation.asset,
+         &db.Load<SO::CurrencyDispenseSO>("DispenseCurrencyAnimation")},
+        {"PurchaseAnimation", cafe.PurchaseAnimation.asset, &db.Load<SO::PurchaseAnimationSO>("PurchaseAnimation")},
+    };
+    for (const Reached& r : reached) EXPECT_EQ(r.asset, r.named) << r.file;
+
+    const SO::CurrencyStorageConfig& pile = *cafe.MoneyPileConfig;
+    EXPECT_GT(pile.HapticsAmount, 0);
+    EXPECT_LE(pile.HapticsAmount * pile.HapticDelay, 1.0f);
+    const SO::CurrencyAnimationSO& pickup = *cafe.ReceiveAnimation;
+    EXPECT_GT(pickup.FlyOutDuration + pickup.FlyInDuration, 0.0f);
+    EXPECT_LE(pickup.FlyOutDuration + pickup.FlyInDuration, 1.0f);
+    const SO::CurrencyAnimation& coin = cafe.DispenseAnimation->Animation;
+    EXPECT_GT(coin.duration, 0.0f);
+    EXPECT_LE(coin.duration, 1.0f);  // the marker waits this long before it takes money
+    EXPECT_LT(coin.spawnDelay, coin.duration) << "coins in the air overlap into a stream";
+    const SO::PurchaseAnimationSO& punch = *cafe.PurchaseAnimation;
+    EXPECT_GT(punch.Duration, 0.0f);
+    EXPECT_LE(punch.Duration, 1.0f);
+    EXPECT_GT(punch.Vibrato, 0);
 }

@@ -5,7 +5,6 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/di/ContainerError.h"
 #include "engine/input/Joystick.h"
 #include "engine/nav/NavMeshFloor.h"
 #include "engine/nav/NavMeshObstacle.h"
@@ -174,14 +173,9 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
 
 void CafeScene::Build(Scopes::SceneContext& scene) {
     Engine::World& world = scene.World;
-    CafeLayout layout;
-    CafeSceneTuning tuning;
-    try {
-        layout = CafeLayout::Load(scene.Assets);
-        tuning = scene.Assets.Load<CafeSceneTuning>("CafeScene");
-    } catch (const Config::ConfigError& error) {
-        throw Engine::ContainerError(std::string("The cafe cannot be built: ") + error.what());
-    }
+    // A broken data file stops the game as a configuration error, naming the file and the key.
+    CafeLayout layout = CafeLayout::Load(scene.Assets);
+    CafeSceneTuning tuning = scene.Assets.Load<CafeSceneTuning>("CafeScene");
     PlayerTemplate().tuning.speed = tuning.PlayerSpeed;
     PlayerTemplate().tuning.rotationSpeed = tuning.PlayerRotationSpeed;
     PlayerTemplate().tuning.capacity = tuning.PlayerCapacity;

@@ -1,6 +1,6 @@
 #include "game/cafe/scene/CafeSceneTuning.h"
 
-#include "game/config/CurrencyDispenseSO.h"
+#include "game/config/AssetDatabase.h"
 
 namespace Content::Scripts::Cafe::Scene {
 
@@ -14,6 +14,10 @@ void CafeSceneTuning::Read(Config::ConfigReader& r) {
     r.Read("PlayerCapacity", PlayerCapacity, Config::Range<int>{1, 50});
     r.Read("CarriedItem", CarriedItem);
     r.Read("MoneyItem", MoneyItem);
+    r.Read("MoneyPileConfig", MoneyPileConfig);
+    r.Read("ReceiveAnimation", ReceiveAnimation);
+    r.Read("DispenseAnimation", DispenseAnimation);
+    r.Read("PurchaseAnimation", PurchaseAnimation);
 }
 
 }  // namespace Content::Scripts::Cafe::Scene

@@ -202,7 +202,7 @@ void CafeSceneWiring::BuildFixtures(Engine::World& world, const CafeAreasBuilder
                 zone->SetSize({1.6f, 0.6f, 1.4f});
                 zone->SetCenter({0.0f, 0.3f, 0.0f});
                 auto* pile = go->AddComponent<Currency::GridCurrencyStorage>();
-                pile->SetData(&pileConfig, tuning.MoneyItem.asset, 4, 3, 3);
+                pile->SetData(tuning.MoneyPileConfig.asset, tuning.MoneyItem.asset, 4, 3, 3);
                 pile->Construct(*s.storageService, &itemTemplates, s.hapticService);
                 pile->ForceSet(f.Visuals, f.Amount);
                 break;
@@ -233,7 +233,7 @@ void CafeSceneWiring::Construct(Player::Caffe::Wallet& wallet, Content::Scripts:
     context.itemTemplates = &itemTemplates;
     context.wallet = &wallet;
     context.audioService = &audioService;
-    context.currencyAnimation = &currencyAnimation;
+    context.currencyAnimation = tuning.ReceiveAnimation.asset;
 
     CafeAreasBuilder::Services s;
     s.storageService = &storageService;
@@ -246,9 +246,10 @@ void CafeSceneWiring::Construct(Player::Caffe::Wallet& wallet, Content::Scripts:
     s.itemTemplates = &itemTemplates;
     s.markerView = [this](Markers::Marker& marker) { return BuildMarkerView(marker); };
     s.dressArea = &DressArea;
-    built = CafeAreasBuilder::Build(world, layout, s, &purchaseAnimation, cafeService.GetGameObject());
+    built = CafeAreasBuilder::Build(world, layout, s, tuning.PurchaseAnimation.asset, cafeService.GetGameObject());
     BuildFixtures(world, s);
 
+    if (tuning.DispenseAnimation) currencyDispense = *tuning.DispenseAnimation;
     currencyDispense.CoinTemplate = CoinPrefab();
     currencyDispenseService.SetData(&currencyDispense);
     Services::AssetProviderService* provider = &assetProvider;

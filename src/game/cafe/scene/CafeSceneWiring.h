@@ -19,9 +19,6 @@
 #include "game/cafe/scene/CafeLayout.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/config/CurrencyDispenseSO.h"
-#include "game/config/CurrencyAnimationSO.h"
-#include "game/config/CurrencyStorageConfig.h"
-#include "game/config/PurchaseAnimationSO.h"
 
 #include <memory>
 
@@ -77,10 +74,8 @@ private:
     CafeContext context;
     Items::ItemTemplateLibrary itemTemplates;
     std::unique_ptr<Items::IHandOverFeedback> feedback;
-    SO::PurchaseAnimationSO purchaseAnimation;
+    // The tuning's coin flight with the coin the scene builds; lives with the scene.
     SO::CurrencyDispenseSO currencyDispense;
-    SO::CurrencyStorageConfig pileConfig;
-    SO::CurrencyAnimationSO currencyAnimation;
     CafeAreasBuilder::Built built;
     bool wired = false;
 };

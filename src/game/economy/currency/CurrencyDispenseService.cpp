@@ -21,7 +21,7 @@ Engine::GameObject* CurrencyDispenseService::CreateCoin() {
 
 void CurrencyDispenseService::Init(Engine::Transform& player) {
     playerInstance = player.GetGameObject().Self();
-    if (!config) Engine::Log::Error("CurrencyDispenseService has no animation config; coins fly with defaults");
+    if (!config) Engine::Log::Error("CurrencyDispenseService has no animation config; no coins are thrown");
     Engine::Ref<CurrencyDispenseService> self(this);
     currencyPool = std::make_unique<CoinPool>(
         PoolSize, [self] { return self ? self->CreateCoin() : nullptr; },
@@ -53,10 +53,10 @@ void CurrencyDispenseService::StopDispense() {
 }
 
 Engine::Routine CurrencyDispenseService::ProcessDispense() {
-    const float spawnDelay = config ? config->Animation.spawnDelay : 0.05f;
-    while (IsActiveAndEnabled()) {
+    // The coins only show the payment: without their flight there is nothing to show.
+    while (config && IsActiveAndEnabled()) {
         DispenseCurrency();
-        co_await Engine::WaitForSeconds(spawnDelay);
+        co_await Engine::WaitForSeconds(config->Animation.spawnDelay);
     }
 }
 
@@ -67,7 +67,7 @@ void CurrencyDispenseService::DispenseCurrency() {
     }
     Engine::GameObject* coin = currencyPool->Get();
     if (!coin) return;
-    const SO::CurrencyAnimation animation = config ? config->Animation : SO::CurrencyAnimation{};
+    const SO::CurrencyAnimation animation = config ? config->Animation : SO::CurrencyAnimation{};  // still flight
     const Engine::Vector2 c = Engine::Random::InsideUnitCircle();
     const Engine::Vector3 u = Engine::Random::InsideUnitSphere();
     const Engine::Vector3 target(endPosition.x + c.x * animation.randomDestinationMultiplier,

@@ -71,8 +71,8 @@ Engine::Routine CurrencyReceiver::HandleCurrency(std::vector<Engine::Ref<Cafe::I
 }
 
 void CurrencyReceiver::FlyIn(Cafe::Items::ResourceItem& item) {
-    const SO::CurrencyAnimationSO defaults;
-    const SO::CurrencyAnimationSO& a = config ? *config : defaults;
+    const SO::CurrencyAnimationSO still;  // no animation asset: the coins go straight in
+    const SO::CurrencyAnimationSO& a = config ? *config : still;
     Engine::Transform& t = item.GetTransform();
     t.SetParent(&GetTransform(), true);
 
