@@ -150,4 +150,24 @@ TEST_F(LidFixture, ClosesTheFrameThePlayerLeavesAndOpensAgainOnReturn) {
     EXPECT_TRUE(LidOpen());
 }
 
+// An area's model is hidden until the area is bought, then shown: the lid's checks must come back
+// with it, or a player who walks in and stops would never see it open.
+TEST_F(LidFixture, ChecksResumeAfterTheCounterWasHiddenAndShownAgain) {
+    Engine::GameObject& counter = animations->GetGameObject();
+    counter.SetActive(false);
+    tw.Step(3);
+    counter.SetActive(true);
+    tw.Step();
+    EXPECT_TRUE(timer->IsStarted());
+
+    input.axis = {0.0f, 1.0f};
+    Enter();
+    tw.StepSeconds(0.5);
+    ASSERT_FALSE(LidOpen());
+    input.axis = {0.0f, 0.0f};
+    const int frames = tw.StepUntil([&] { return LidOpen(); }, 20);
+    EXPECT_GE(frames, 0);
+    EXPECT_LE(frames, 13);
+}
+
 }  // namespace

@@ -139,7 +139,6 @@ TEST(Billboard, NestedSignTurnsANewParentAndKeepsItsPlaceUnderIt) {
     ASSERT_NE(parent, &table->GetTransform());
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->GetGameObject().Name(), "ParentCounter");
-    EXPECT_EQ(parent->Parent(), &table->GetTransform()) << "the new parent stays in the table's tree";
     ExpectNear(parent->Position(), signAt);
     ExpectNear(sign->GetTransform().Position(), signAt);
     ExpectNear(parent->Forward(), -cameraObject->GetTransform().Forward());
@@ -152,6 +151,12 @@ TEST(Billboard, NestedSignTurnsANewParentAndKeepsItsPlaceUnderIt) {
     const Quaternion now = sign->GetTransform().LocalRotation();
     EXPECT_NEAR(Engine::Math::Angle(now, localTilt), 0.0f, 0.1f) << "only the parent is turned";
     EXPECT_EQ(sign->GetTransform().Parent(), parent) << "nested once, not every frame";
+
+    // The sign still belongs to its table: it moves and hides with it.
+    table->GetTransform().SetPosition({6.0f, 0.0f, 2.0f});
+    ExpectNear(sign->GetTransform().Position(), signAt + Vector3{2.0f, 0.0f, 0.0f});
+    table->SetActive(false);
+    EXPECT_FALSE(sign->ActiveInHierarchy());
 }
 
 TEST(Billboard, WithoutACameraNothingTurnsAndNothingBreaks) {
