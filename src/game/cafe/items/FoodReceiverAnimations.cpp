@@ -13,13 +13,18 @@ FoodReceiverAnimations::FoodReceiverAnimations(Engine::Animator* a, InputTrigger
 void FoodReceiverAnimations::Awake() {
     if (auto* handler = progressHandler.Get()) {
         handler->Init(CheckInterval);
-        handler->StartProgress();
         doneToken = handler->OnProcessingDone.Add([this] { TryOpen(); });
     }
     if (auto* trigger = inputTrigger.Get()) {
         enterToken = trigger->OnInputTriggerEnter.Add([this] { OnEnter(); });
         exitToken = trigger->OnInputTriggerExit.Add([this] { OnExit(); });
     }
+}
+
+// Started here rather than once at creation: hiding the counter (an area not yet bought) ends the
+// timer's routine, and the checks have to come back when it is shown again.
+void FoodReceiverAnimations::OnEnable() {
+    if (auto* handler = progressHandler.Get()) handler->StartProgress();
 }
 
 void FoodReceiverAnimations::OnDestroy() {

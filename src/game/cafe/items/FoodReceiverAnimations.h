@@ -29,6 +29,7 @@ public:
     void Construct(Services::IInputService& inputService) { this->inputService = &inputService; }
 
     void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     bool IsOpened() const { return isOpened; }

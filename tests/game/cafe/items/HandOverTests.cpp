@@ -1,5 +1,7 @@
 #include "../CafeTestSupport.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
@@ -20,6 +22,8 @@
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -229,5 +233,52 @@ TEST_F(HandOverFixture, WalletFishBecomeFourItemsASecondUntilTheStackIsFullOrThe
         x += 10.0f;
     }
 }
+
+struct DebugKeyCase {
+    const char* name;
+    bool debugKeys;
+    int itemsBefore;
+    int presses;
+    bool hold;  // one long press instead of taps
+    int itemsAfter;
+};
+
+class DebugKeyA : public HandOverFixture, public ::testing::WithParamInterface<DebugKeyCase> {};
+
+// A gives one free item of the carried kind per press, only while debug keys are on.
+TEST_P(DebugKeyA, GivesOneCarriedItemPerPress) {
+    const DebugKeyCase& c = GetParam();
+    auto& keys = tw.World().GetSystem<Engine::Input>();
+    auto& script = tw.World().GetSystem<Engine::ScriptedInput>();
+    keys.SetDebugKeysEnabled(c.debugKeys);
+    for (int i = 0; i < c.itemsBefore; ++i) carried->SpawnAndAdd();
+    ASSERT_EQ(carried->Count(), c.itemsBefore);
+
+    if (c.hold) {
+        script.HoldKey(Engine::KeyCode::A);
+        tw.Step(20);
+        script.ReleaseKey(Engine::KeyCode::A);
+        tw.Step(2);
+    }
+    for (int i = 0; i < c.presses; ++i) {
+        script.PressKey(Engine::KeyCode::A);
+        tw.Step(3);
+    }
+    EXPECT_EQ(carried->Count(), c.itemsAfter);
+    if (carried->Count() > c.itemsBefore) {
+        EXPECT_EQ(carried->GetPreviousFood()->Config(), &kinds.cooked);
+        EXPECT_EQ(carried->GetPreviousFood()->GetTransform().Parent(), &carried->Spawnpoint());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DebugKeyA,
+                         ::testing::Values(DebugKeyCase{"OnePress", true, 0, 1, false, 1},
+                                           DebugKeyCase{"EachPressOneMore", true, 2, 2, false, 4},
+                                           DebugKeyCase{"HeldDownCountsOnce", true, 0, 0, true, 1},
+                                           DebugKeyCase{"StopsAtTheCapacity", true, 4, 3, false, 5},
+                                           DebugKeyCase{"FullStackTakesNothing", true, 5, 1, false, 5},
+                                           DebugKeyCase{"OffInPlay", false, 0, 3, false, 0},
+                                           DebugKeyCase{"OffInPlayHeld", false, 1, 0, true, 1}),
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
