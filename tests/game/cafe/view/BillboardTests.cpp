@@ -1,4 +1,6 @@
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "game/cafe/view/Billboard.h"
@@ -119,6 +121,28 @@ TEST(Billboard, FollowsACameraTurnedDuringTheSameFrame) {
     turner->armed = true;
     tw.Step();
     ExpectNear(sign->GetTransform().Forward(), -cameraObject->GetTransform().Forward());
+}
+
+// The cafe's camera is placed by the camera rig after every late update; a sign must face
+// where the rig put the camera in that very frame, not where it was the frame before.
+TEST(Billboard, FacesTheCameraWhereTheRigPlacedItThatFrame) {
+    TestWorld tw;
+    auto* cameraObject = tw.Create("MainCamera");
+    cameraObject->AddComponent<Engine::Camera>();
+    cameraObject->AddComponent<Engine::CameraBrain>()->SetDefaultBlend(0.0f);
+    auto* rigObject = tw.Create("Rig");
+    rigObject->GetTransform().SetRotation(Engine::Math::Euler(50.0f, 0.0f, 0.0f));
+    rigObject->AddComponent<Engine::VirtualCamera>();
+    auto* sign = tw.Create("Sign");
+    sign->AddComponent<Billboard>();
+    tw.Step(2);
+    ExpectNear(sign->GetTransform().Forward(), -cameraObject->GetTransform().Forward());
+    for (const Vector3& angles : {Vector3{20.0f, -70.0f, 0.0f}, Vector3{35.0f, 120.0f, 10.0f}}) {
+        rigObject->GetTransform().SetRotation(Engine::Math::Euler(angles.x, angles.y, angles.z));
+        tw.Step();
+        ExpectNear(cameraObject->GetTransform().Forward(), rigObject->GetTransform().Forward());
+        ExpectNear(sign->GetTransform().Forward(), -cameraObject->GetTransform().Forward());
+    }
 }
 
 TEST(Billboard, NestedSignTurnsANewParentAndKeepsItsPlaceUnderIt) {
