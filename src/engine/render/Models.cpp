@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PersonPose.h"
 
 #include <map>
 #include <tuple>
@@ -54,11 +55,13 @@ MeshRenderer* AddPart(GameObject& root, const std::string& name, std::shared_ptr
 
 void Person(GameObject& root, const PersonLook& look) {
     auto limb = MeshBuilder::Capsule(0.09f, 0.7f, 8, 2);
-    AddPart(root, "LegL", limb, look.trousers, {-0.12f, 0.4f, 0.0f}, Math::Zero, {1.15f, 1.15f, 1.15f});
-    AddPart(root, "LegR", limb, look.trousers, {0.12f, 0.4f, 0.0f}, Math::Zero, {1.15f, 1.15f, 1.15f});
+    // Legs hang from hip pivots, arms from shoulder pivots, so a pose can swing them.
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& hip = Group(root, side < 0 ? "LegL" : "LegR", {side * 0.12f, 0.8f, 0.0f});
+        AddPart(hip, "Leg", limb, look.trousers, {0.0f, -0.4f, 0.0f}, Math::Zero, {1.15f, 1.15f, 1.15f});
+    }
     AddPart(root, "Body", MeshBuilder::RoundedBox({0.46f, 0.55f, 0.3f}, 0.1f, 2), look.shirt, {0.0f, 1.0f, 0.0f});
     if (look.apron) AddPart(root, "Apron", MeshBuilder::Box({0.36f, 0.5f, 0.02f}), kWhite, {0.0f, 0.9f, 0.16f});
-    // Arms hang from shoulder pivots so an animator can swing them.
     for (float side : {-1.0f, 1.0f}) {
         GameObject& shoulder = Group(root, side < 0 ? "ArmL" : "ArmR", {side * 0.3f, 1.22f, 0.0f}, {0.0f, 0.0f, side * 8.0f});
         AddPart(shoulder, "Sleeve", limb, look.shirt, {0.0f, -0.25f, 0.0f}, Math::Zero, {0.95f, 0.8f, 0.95f});
@@ -70,6 +73,7 @@ void Person(GameObject& root, const PersonLook& look) {
     AddPart(head, "EyeL", MeshBuilder::Sphere(0.03f, 6, 4), kBlack, {-0.075f, 0.02f, 0.19f});
     AddPart(head, "EyeR", MeshBuilder::Sphere(0.03f, 6, 4), kBlack, {0.075f, 0.02f, 0.19f});
     AddPart(head, "Nose", MeshBuilder::Sphere(0.035f, 6, 4), look.skin * Color(0.95f, 0.85f, 0.8f, 1.0f), {0.0f, -0.04f, 0.21f});
+    if (!root.GetComponent<PersonPose>()) root.AddComponent<PersonPose>();
 }
 
 void Fish(GameObject& root, const Color& color, float length) {

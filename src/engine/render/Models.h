@@ -29,7 +29,8 @@ struct PersonLook {
     Color hair{0.35f, 0.22f, 0.12f, 1.0f};
     bool apron = false;
 };
-// About 1.7 m tall. Parts "Body", "Head", "ArmL", "ArmR", "LegL", "LegR" (arms swing from the shoulder).
+// About 1.7 m tall. Parts "Body", "Head", "ArmL", "ArmR", "LegL", "LegR" (arms swing from the
+// shoulder, legs from the hip), posed by a PersonPose from the Animator on or above the root.
 void Person(GameObject& root, const PersonLook& look = {});
 inline void Person(GameObject& root, const Color& shirt) {
     PersonLook l;
