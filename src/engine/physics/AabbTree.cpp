@@ -1,6 +1,7 @@
 #include "engine/physics/AabbTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine::PhysicsInternal {
@@ -20,7 +21,12 @@ void AabbTree::Build(const std::vector<Aabb>& items) {
     placeOf.assign(items.size(), 0);
     if (!items.empty()) {
         std::vector<Vector3> centres(items.size());
-        for (size_t i = 0; i < items.size(); ++i) centres[i] = items[i].min + items[i].max;
+        for (size_t i = 0; i < items.size(); ++i) {
+            centres[i] = items[i].min + items[i].max;
+            // A box gone non-finite (a broken transform) still needs a place in the split order;
+            // it overlaps nothing anyway.
+            if (!std::isfinite(centres[i].x + centres[i].y + centres[i].z)) centres[i] = Vector3{0.0f};
+        }
         std::vector<Binary> tree;
         tree.reserve(2 * items.size() / static_cast<size_t>(LeafSize) + 2);
         tree.push_back(Binary{});
@@ -103,7 +109,7 @@ int32_t AabbTree::Collapse(const std::vector<Binary>& tree, int32_t binary, int3
         n.lane = lane;
         for (int k = 0; k < 4; ++k) {
             SetLane(n, k, {Vector3{Big}, Vector3{-Big}});
-            n.child[k] = -1 - std::numeric_limits<int32_t>::max();
+            n.child[k] = EmptyLane;
         }
     }
     for (int k = 0; k < count; ++k) {

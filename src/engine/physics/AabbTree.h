@@ -118,6 +118,7 @@ private:
     // Median splits keep the depth near log4(items / LeafSize); this is far beyond any scene.
     static constexpr int MaxDepth = 64;
     static constexpr int32_t LeafSize = 4;
+    static constexpr int32_t EmptyLane = INT32_MIN;
 
     // Four child boxes by axis and lane. A child >= 0 is a node, < 0 the leaf ~child; empty lanes
     // have inverted boxes that nothing meets.
@@ -153,6 +154,8 @@ private:
             for (int k = 0; k < 4; ++k) {
                 if (!(mask & (1u << k))) continue;
                 int32_t c = n.child[k];
+                // An empty lane only passes for a query box without bounds; it holds nothing.
+                if (c == EmptyLane) continue;
                 if (c >= 0) {
                     stack[top++] = c;
                     continue;

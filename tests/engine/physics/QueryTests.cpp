@@ -281,4 +281,20 @@ TEST_F(QueryTest, QueriesKeepUpWithCollidersThatMoveSettleResizeAndComeAndGo) {
     }
 }
 
+TEST_F(QueryTest, AColliderWithABrokenTransformIsFoundByNothingAndHidesNothing) {
+    const float nan = std::nanf("");
+    for (int i = 0; i < 40; ++i) Box("Scenery", {3.0f * static_cast<float>(i), 10, 0}, {1, 1, 1});
+    Box("Broken", {1, 0, 0}, {1, 1, 1})->GetTransform().SetPosition({nan, 0, 0});
+    Box("Rock", {0, 0, 5}, {1, 1, 1});
+    tw.Step();
+    for (int i = 0; i < 40; i += 13) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Names(physics.OverlapSphere({3.0f * static_cast<float>(i), 10, 0}, 0.2f)), std::vector<std::string>{"Scenery"});
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "Rock");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+}
+
 }  // namespace
