@@ -20,14 +20,14 @@ void AabbTree::Build(const std::vector<Aabb>& items) {
     leafOf.assign(items.size(), -1);
     placeOf.assign(items.size(), 0);
     if (!items.empty()) {
-        std::vector<Vector3> centres(items.size());
+        centres.resize(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             centres[i] = items[i].min + items[i].max;
             // A box gone non-finite (a broken transform) still needs a place in the split order;
             // it overlaps nothing anyway.
             if (!std::isfinite(centres[i].x + centres[i].y + centres[i].z)) centres[i] = Vector3{0.0f};
         }
-        std::vector<Binary> tree;
+        tree.clear();
         tree.reserve(2 * items.size() / static_cast<size_t>(LeafSize) + 2);
         tree.push_back(Binary{});
         Split(tree, centres, 0, 0, static_cast<int32_t>(items.size()), 1);

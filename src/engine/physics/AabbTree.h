@@ -181,7 +181,10 @@ private:
     // Per item: its leaf and its place in leaf order.
     std::vector<int32_t> leafOf;
     std::vector<uint32_t> placeOf;
-    std::vector<Aabb> boxes;  // only during a build
+    // Scratch of a build, kept so that rebuilding a tree of the same size allocates nothing.
+    std::vector<Aabb> boxes;
+    std::vector<Vector3> centres;
+    std::vector<Binary> tree;
 };
 
 }  // namespace Engine::PhysicsInternal
