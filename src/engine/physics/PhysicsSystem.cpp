@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/AabbTree.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,12 +18,22 @@ namespace PhysicsInternal {
 // The Bullet side of one enabled collider.
 struct ColliderProxy {
     Collider* collider = nullptr;
+    // A component never changes objects, so its transform is looked up once.
+    const Transform* transform = nullptr;
     // The rigid body the collider moves with, refreshed when bodies come and go.
     Rigidbody* body = nullptr;
     btCollisionObject object;
     std::unique_ptr<btConvexShape> shape;
     ColliderShape dims;
     Matrix4 matrix{0.0f};
+    // The shape's bounds at the last sync, as the query trees hold them.
+    Aabb box;
+    uint64_t serial = 0;
+    // The physics step in which the proxy last moved or changed shape.
+    uint64_t changedStep = 0;
+    // Slot in the tree of its set; moving proxies are those with a body or that moved lately.
+    uint32_t slot = 0;
+    bool moving = false;
     bool synced = false;
     bool shapeDirty = true;
 };
@@ -47,9 +58,6 @@ bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 
 ColliderProxy* ProxyOf(const btCollisionObject* object) {
     return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
-}
-ColliderProxy* ProxyOf(const btBroadphaseProxy* proxy) {
-    return ProxyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
 std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& s) {
@@ -84,22 +92,48 @@ bool InMask(uint32_t mask, const Collider& c) { return LayerMask::Contains(mask,
 
 bool IsMovingBody(const ColliderProxy& p) { return p.body && !p.body->IsKinematic() && p.body->IsActiveAndEnabled(); }
 
-struct MaskedRayCallback final : btCollisionWorld::RayResultCallback {
-    uint32_t mask = LayerMask::All;
-    bool hitTriggers = true;
+// What a ray or sphere query on `mask` reports.
+bool QueryFinds(const ColliderProxy& p, uint32_t mask, bool hitTriggers) {
+    return (hitTriggers || !p.collider->IsTrigger()) && InMask(mask, *p.collider);
+}
+
+// What the trigger `t` notices.
+bool TriggerNotices(const ColliderProxy& t, const ColliderProxy& p) {
+    const Collider& trigger = *t.collider;
+    const Collider& other = *p.collider;
+    if (SameFamily(trigger.GetGameObject(), other.GetGameObject())) return false;
+    if (other.IsTrigger()) {
+        // A pair of triggers is looked at once, from the older one.
+        if (p.serial < t.serial) return false;
+        return InMask(trigger.TriggerMask(), other) || InMask(other.TriggerMask(), trigger);
+    }
+    return InMask(trigger.TriggerMask(), other);
+}
+
+// What stops a moving shape.
+bool Blocks(const ColliderProxy& p, const GameObject& owner, uint32_t mask, bool skipMovingBodies) {
+    const Collider& other = *p.collider;
+    if (other.IsTrigger() || !InMask(mask, other) || SameFamily(owner, other.GetGameObject())) return false;
+    return !(skipMovingBodies && IsMovingBody(p));
+}
+
+struct ClosestRayCallback final : btCollisionWorld::RayResultCallback {
+    Vector3 from{0.0f};
+    Vector3 to{0.0f};
     btVector3 normal{0, 0, 0};
     const ColliderProxy* best = nullptr;
 
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        const ColliderProxy* px = ProxyOf(p);
-        return px && (hitTriggers || !px->collider->IsTrigger()) && InMask(mask, *px->collider);
-    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        // Candidates come oldest first, so equal distances go to the older collider.
+        if (!(r.m_hitFraction < m_closestHitFraction)) return m_closestHitFraction;
+        // Bullet's cast loses precision on very long rays and can report a point far beyond the
+        // shape; a hit must lie on the collider.
         const ColliderProxy* px = ProxyOf(r.m_collisionObject);
-        // Equal distances go to the older collider, so results do not depend on the tree's shape.
-        bool closer = r.m_hitFraction < m_closestHitFraction ||
-                      (r.m_hitFraction == m_closestHitFraction && best && px->collider->Serial() < best->collider->Serial());
-        if (!closer) return m_closestHitFraction;
+        Vector3 point = from + (to - from) * r.m_hitFraction;
+        float tolerance = 0.01f + 1e-6f * Math::Magnitude(to - from);
+        if (glm::any(glm::lessThan(point, px->box.min - Vector3{tolerance})) ||
+            glm::any(glm::greaterThan(point, px->box.max + Vector3{tolerance})))
+            return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         m_collisionObject = r.m_collisionObject;
         best = px;
@@ -112,26 +146,8 @@ struct MaskedRayCallback final : btCollisionWorld::RayResultCallback {
 // Collects the distinct colliders touching (distance <= 0) the tested object.
 struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
-    uint32_t mask = LayerMask::All;
-    bool hitTriggers = true;
     std::vector<Collider*>* out = nullptr;
-    // Optional extra filter for trigger contacts.
-    const ColliderProxy* trigger = nullptr;
 
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        const ColliderProxy* px = ProxyOf(p);
-        if (!px || &px->object == self) return false;
-        const Collider& other = *px->collider;
-        if (!trigger) return (hitTriggers || !other.IsTrigger()) && InMask(mask, other);
-        const Collider& t = *trigger->collider;
-        if (SameFamily(t.GetGameObject(), other.GetGameObject())) return false;
-        if (other.IsTrigger()) {
-            // A pair of triggers is looked at once, from the older one.
-            if (other.Serial() < t.Serial()) return false;
-            return InMask(t.TriggerMask(), other) || InMask(other.TriggerMask(), t);
-        }
-        return InMask(t.TriggerMask(), other);
-    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper* w1, int, int) override {
         if (cp.getDistance() > 0.0f) return 0;
@@ -146,19 +162,9 @@ struct OverlapCallback final : btCollisionWorld::ContactResultCallback {
 // The deepest penetration of the tested object into a blocking collider.
 struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self = nullptr;
-    const GameObject* owner = nullptr;
-    uint32_t mask = LayerMask::All;
-    bool skipMovingBodies = false;
     float deepest = 0.0f;
     btVector3 push{0, 0, 0};
 
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        const ColliderProxy* px = ProxyOf(p);
-        if (!px || &px->object == self) return false;
-        const Collider& other = *px->collider;
-        if (other.IsTrigger() || !InMask(mask, other) || SameFamily(*owner, other.GetGameObject())) return false;
-        return !(skipMovingBodies && IsMovingBody(*px));
-    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         float d = cp.getDistance();
@@ -171,20 +177,9 @@ struct PenetrationCallback final : btCollisionWorld::ContactResultCallback {
 };
 
 struct SweepCallback final : btCollisionWorld::ConvexResultCallback {
-    const btCollisionObject* self = nullptr;
-    const GameObject* owner = nullptr;
-    uint32_t mask = LayerMask::All;
-    bool skipMovingBodies = false;
     btVector3 direction{0, 0, 0};
     btVector3 normal{0, 0, 0};
 
-    bool needsCollision(btBroadphaseProxy* p) const override {
-        const ColliderProxy* px = ProxyOf(p);
-        if (!px || &px->object == self) return false;
-        const Collider& other = *px->collider;
-        if (other.IsTrigger() || !InMask(mask, other) || SameFamily(*owner, other.GetGameObject())) return false;
-        return !(skipMovingBodies && IsMovingBody(*px));
-    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
@@ -250,32 +245,56 @@ struct Contact {
 using PhysicsInternal::Contact;
 
 struct PhysicsSystem::Impl {
+    // Bullet's world is only the narrow phase here: colliders are never added to it, the query
+    // trees below find the candidates.
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
-    // No pair cache: we never ask the broadphase for all pairs, only for queries.
     btNullPairCache pairCache;
     btDbvtBroadphase broadphase{&pairCache};
     btCollisionWorld collisionWorld{&dispatcher, &broadphase, &configuration};
     btSphereShape querySphere{1.0f};
     btCollisionObject queryObject;
 
+    // Colliders that stand still (the reef, the cafe) and colliders that move (bodies, anything
+    // moved lately) are kept in separate trees: the big one is rebuilt only when its members change,
+    // the small one follows its members every sync.
+    struct QuerySet {
+        PhysicsInternal::AabbTree tree;
+        std::vector<ColliderProxy*> members;  // by slot; null once removed
+        std::vector<PhysicsInternal::Aabb> boxes;
+        size_t removed = 0;
+        size_t updates = 0;
+        bool stale = true;
+        // New members arrived: the next rebuild gathers them from all colliders.
+        bool grown = true;
+    };
+    QuerySet still;
+    QuerySet moving;
+
     // Enabled colliders in creation order.
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
+    // What a sync pass compares, side by side in the order of `proxies`: most colliders have not
+    // moved, and finding that out should not wander through every proxy.
+    struct SyncRecord {
+        const Transform* transform;
+        ColliderProxy* proxy;
+        Matrix4 matrix;
+    };
+    std::vector<SyncRecord> records;
     std::vector<Rigidbody*> bodies;
     // Trigger contacts ordered by (trigger, other) creation.
     std::vector<Contact> contacts;
     std::vector<Contact> nextContacts;
     std::vector<ContactEvent> exits;
     std::vector<Collider*> found;
+    std::vector<ColliderProxy*> candidates;
+    uint64_t step = 0;
     int dispatchDepth = 0;
     bool contactsDirty = false;
 
     Impl() { queryObject.setCollisionShape(&querySphere); }
     ~Impl() {
-        for (auto& p : proxies) {
-            collisionWorld.removeCollisionObject(&p->object);
-            p->collider->proxy = nullptr;
-        }
+        for (auto& p : proxies) p->collider->proxy = nullptr;
     }
 
     ColliderProxy* Find(const Collider& c) {
@@ -284,10 +303,92 @@ struct PhysicsSystem::Impl {
         return it != proxies.end() && (*it)->collider == &c ? it->get() : nullptr;
     }
 
+    QuerySet& SetOf(const ColliderProxy& p) { return p.moving ? moving : still; }
+
+    void Rebuild(QuerySet& set, bool isMoving) {
+        if (set.grown) {
+            set.members.clear();
+            for (auto& up : proxies)
+                if (up->moving == isMoving) set.members.push_back(up.get());
+        } else {
+            std::erase(set.members, nullptr);
+        }
+        set.boxes.clear();
+        for (ColliderProxy* p : set.members) {
+            p->slot = static_cast<uint32_t>(set.boxes.size());
+            set.boxes.push_back(p->box);
+        }
+        set.tree.Build(set.boxes);
+        set.removed = 0;
+        set.updates = 0;
+        set.stale = false;
+        set.grown = false;
+    }
+
+    static void Grow(QuerySet& set) { set.stale = set.grown = true; }
+
+    // Brings both trees up to date with their members; every query starts here.
+    void PrepareTrees() {
+        if (still.stale) Rebuild(still, false);
+        if (moving.stale) Rebuild(moving, true);
+    }
+
+    void Join(ColliderProxy& p) {
+        // While the still set waits for a rebuild anyway (a scene being built), newcomers without
+        // a body join it at once; later ones start in the moving set and settle when they stay put.
+        p.moving = p.body != nullptr || !still.stale;
+        p.changedStep = step;
+        Grow(SetOf(p));
+    }
+
+    void Leave(ColliderProxy& p) {
+        QuerySet& set = SetOf(p);
+        if (p.slot >= set.members.size() || set.members[p.slot] != &p) return;
+        set.members[p.slot] = nullptr;
+        // Removed members only cost a skipped candidate; rebuild once they pile up.
+        if (++set.removed > set.members.size() / 4 + 8) set.stale = true;
+    }
+
+    // The proxy's bounds changed: it moved, or only its shape changed (a resize in place).
+    void BoundsChanged(ColliderProxy& p, bool moved) {
+        if (moved) p.changedStep = step;
+        if (moved && !p.moving) {
+            Leave(p);
+            p.moving = true;
+            Grow(moving);
+            return;
+        }
+        QuerySet& set = SetOf(p);
+        if (set.stale || p.slot >= set.members.size() || set.members[p.slot] != &p) return;
+        set.tree.Update(p.slot, p.box);
+        // Refitted boxes grow loose as members wander; start afresh now and then.
+        if (++set.updates > 4 * set.members.size() + 64) set.stale = true;
+    }
+
+    // Colliders without a body that have not moved for a while go back to the still set.
+    void Settle() {
+        constexpr uint64_t QuietSteps = 50;
+        bool any = false;
+        for (ColliderProxy* p : moving.members)
+            if (p && !p->body && step - p->changedStep > QuietSteps) {
+                p->moving = false;
+                any = true;
+            }
+        if (any) {
+            Grow(still);
+            // Settled ones leave the moving set.
+            for (ColliderProxy*& p : moving.members)
+                if (p && !p->moving) p = nullptr;
+            moving.stale = true;
+        }
+    }
+
     void Sync(ColliderProxy& p) {
-        Transform& t = p.collider->GetTransform();
+        const Transform& t = *p.transform;
         const Matrix4& m = t.LocalToWorldMatrix();
         if (p.synced && !p.shapeDirty && m == p.matrix) return;
+        bool first = !p.synced;
+        bool moved = !first && m != p.matrix;
         p.matrix = m;
         p.synced = true;
         ColliderShape dims = p.collider->WorldShape(t.LossyScale());
@@ -301,7 +402,43 @@ struct PhysicsSystem::Impl {
         Vector3 c{m * Vector4(p.collider->Center(), 1.0f)};
         Quaternion q = glm::normalize(t.Rotation());
         p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBt(c)));
-        if (p.object.getBroadphaseHandle()) collisionWorld.updateSingleAabb(&p.object);
+        p.box = BoundsOf(p.object);
+        if (!first) BoundsChanged(p, moved);
+    }
+
+    static PhysicsInternal::Aabb BoundsOf(const btCollisionObject& object) {
+        btVector3 lo, hi;
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+        // The same slack as Bullet's own broadphase, so near misses still reach the narrow phase.
+        const btScalar slack = gContactBreakingThreshold;
+        return {FromBt(lo) - Vector3{slack}, FromBt(hi) + Vector3{slack}};
+    }
+
+    // Colliders whose bounds meet `box` and pass `accept`, oldest first.
+    template <class Accept>
+    std::vector<ColliderProxy*>& Candidates(const PhysicsInternal::Aabb& box, Accept&& accept) {
+        PrepareTrees();
+        candidates.clear();
+        auto visit = [&](const QuerySet& set) {
+            set.tree.Query(box, [&](uint32_t i) {
+                ColliderProxy* p = set.members[i];
+                if (p && accept(*p)) candidates.push_back(p);
+            });
+        };
+        visit(still);
+        visit(moving);
+        SortBySerial(candidates);
+        return candidates;
+    }
+
+    static void SortBySerial(std::vector<ColliderProxy*>& list) {
+        std::sort(list.begin(), list.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
+    }
+
+    // Bullet's contact test of `self` against each candidate in turn.
+    void ContactTests(btCollisionObject& self, const std::vector<ColliderProxy*>& list,
+                      btCollisionWorld::ContactResultCallback& cb) {
+        for (ColliderProxy* p : list) collisionWorld.contactPairTest(&self, &p->object, cb);
     }
 
     // Moves the proxy of a collider by `delta` in world space, sliding along what blocks it and
@@ -318,13 +455,19 @@ struct PhysicsSystem::Impl {
             btScalar len = remaining.length();
             if (len < 1e-6f) break;
             SweepCallback cb;
-            cb.self = &p.object;
-            cb.owner = &owner;
-            cb.mask = mask;
-            cb.skipMovingBodies = skipMovingBodies;
             cb.direction = remaining / len;
             btTransform from(start.getBasis(), pos), to(start.getBasis(), pos + remaining);
-            collisionWorld.convexSweepTest(p.shape.get(), from, to, cb, 0.0f);
+            btVector3 lo0, hi0, lo1, hi1;
+            p.shape->getAabb(from, lo0, hi0);
+            p.shape->getAabb(to, lo1, hi1);
+            PhysicsInternal::Aabb swept = PhysicsInternal::Aabb{FromBt(lo0), FromBt(hi0)}.Union({FromBt(lo1), FromBt(hi1)});
+            for (ColliderProxy* other : Candidates(swept, [&](const ColliderProxy& o) {
+                     return &o != &p && Blocks(o, owner, mask, skipMovingBodies);
+                 })) {
+                if (cb.m_closestHitFraction == 0.0f) break;
+                btCollisionWorld::objectQuerySingle(p.shape.get(), from, to, &other->object, other->object.getCollisionShape(),
+                                                    other->object.getWorldTransform(), cb, 0.0f);
+            }
             if (!cb.hasHit()) {
                 pos += remaining;
                 break;
@@ -348,16 +491,16 @@ struct PhysicsSystem::Impl {
             p.object.setWorldTransform(btTransform(start.getBasis(), pos));
             PenetrationCallback cb;
             cb.self = &p.object;
-            cb.owner = &owner;
-            cb.mask = mask;
-            cb.skipMovingBodies = skipMovingBodies;
-            collisionWorld.contactTest(&p.object, cb);
+            ContactTests(p.object, Candidates(BoundsOf(p.object), [&](const ColliderProxy& o) {
+                             return &o != &p && Blocks(o, owner, mask, skipMovingBodies);
+                         }),
+                         cb);
             if (cb.deepest >= 0.0f) break;
             pos += cb.push + cb.push.normalized() * SkinWidth;
             if (lastNormal) *lastNormal = FromBt(cb.push.normalized());
         }
+        // The trees learn the new place at the caller's next sync.
         p.object.setWorldTransform(btTransform(start.getBasis(), pos));
-        collisionWorld.updateSingleAabb(&p.object);
         return FromBt(pos - start.getOrigin());
     }
 };
@@ -383,11 +526,15 @@ void PhysicsSystem::Add(Collider& collider) {
     p->body = collider.AttachedRigidbody();
     if (p->body && std::find(impl->bodies.begin(), impl->bodies.end(), p->body) == impl->bodies.end()) p->body = nullptr;
     p->object.setUserPointer(p.get());
+    p->serial = collider.Serial();
+    p->transform = &collider.GetTransform();
     collider.proxy = p.get();
     impl->Sync(*p);
-    impl->collisionWorld.addCollisionObject(&p->object);
+    impl->Join(*p);
     auto it = std::upper_bound(impl->proxies.begin(), impl->proxies.end(), collider.Serial(),
                                [](uint64_t s, const std::unique_ptr<ColliderProxy>& q) { return s < q->collider->Serial(); });
+    auto at = it - impl->proxies.begin();
+    impl->records.insert(impl->records.begin() + at, Impl::SyncRecord{p->transform, p.get(), p->matrix});
     impl->proxies.insert(it, std::move(p));
 }
 
@@ -395,8 +542,9 @@ void PhysicsSystem::Remove(Collider& collider, bool raiseExits) {
     ColliderProxy* p = collider.proxy ? impl->Find(collider) : nullptr;
     if (!p) return;
     // Out of the world first, so callbacks below no longer find it.
-    impl->collisionWorld.removeCollisionObject(&p->object);
+    impl->Leave(*p);
     collider.proxy = nullptr;
+    std::erase_if(impl->records, [p](const Impl::SyncRecord& r) { return r.proxy == p; });
     std::erase_if(impl->proxies, [p](const std::unique_ptr<ColliderProxy>& q) { return q.get() == p; });
 
     ++impl->dispatchDepth;
@@ -428,6 +576,12 @@ void PhysicsSystem::Add(Rigidbody& body) {
     for (auto& p : impl->proxies) {
         const Transform& ct = p->collider->GetTransform();
         if (&ct == &bt || ct.IsChildOf(bt)) p->body = p->collider->AttachedRigidbody();
+        // A collider that gained a body will move: keep it out of the still tree from now on.
+        if (p->body && !p->moving) {
+            impl->Leave(*p);
+            p->moving = true;
+            Impl::Grow(impl->moving);
+        }
     }
 }
 
@@ -438,7 +592,21 @@ void PhysicsSystem::Remove(Rigidbody& body) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    for (auto& p : impl->proxies) impl->Sync(*p);
+    auto& records = impl->records;
+    const size_t n = records.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Transforms live all over the heap; ask for the ones a few steps ahead early
+        // (the object and the cached matrix in its second cache line).
+        if (i + 8 < n) {
+            __builtin_prefetch(records[i + 8].transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(records[i + 8].transform) + 64);
+        }
+        Impl::SyncRecord& r = records[i];
+        const Matrix4& m = r.transform->LocalToWorldMatrix();
+        if (m == r.matrix) continue;
+        r.matrix = m;
+        impl->Sync(*r.proxy);
+    }
     syncedPhase = phase;
 }
 
@@ -463,7 +631,9 @@ void PhysicsSystem::PostUpdate() {
 
 void PhysicsSystem::FixedStep(float dt) {
     ++phase;
+    ++impl->step;
     SyncTransforms();
+    impl->Settle();
     StepBodies(dt);
     UpdateContacts();
     ++phase;
@@ -526,9 +696,11 @@ void PhysicsSystem::UpdateContacts() {
         m.found.clear();
         OverlapCallback cb;
         cb.self = &p.object;
-        cb.trigger = &p;
         cb.out = &m.found;
-        m.collisionWorld.contactTest(&p.object, cb);
+        m.ContactTests(p.object, m.Candidates(Impl::BoundsOf(p.object), [&](const ColliderProxy& o) {
+                           return &o != &p && TriggerNotices(p, o);
+                       }),
+                       cb);
         std::sort(m.found.begin(), m.found.end(), [](Collider* a, Collider* b) { return a->Serial() < b->Serial(); });
         m.found.erase(std::unique(m.found.begin(), m.found.end()), m.found.end());
         for (Collider* o : m.found) m.nextContacts.push_back({p.collider, o, p.collider->Serial(), o->Serial(), false, true});
@@ -604,10 +776,27 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, Ray
     float length = std::min(maxDistance, InfiniteRayLength);
     SyncIfStale();
     btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-    MaskedRayCallback cb;
-    cb.mask = mask;
-    cb.hitTriggers = triggers == QueryTriggers::Collide;
-    impl->collisionWorld.rayTest(from, to, cb);
+    const bool hitTriggers = triggers == QueryTriggers::Collide;
+    Impl& m = *impl;
+    m.PrepareTrees();
+    m.candidates.clear();
+    auto visit = [&](const Impl::QuerySet& set) {
+        set.tree.QuerySegment(origin, dir, length, [&](uint32_t i) {
+            ColliderProxy* p = set.members[i];
+            if (p && QueryFinds(*p, mask, hitTriggers)) m.candidates.push_back(p);
+        });
+    };
+    visit(m.still);
+    visit(m.moving);
+    Impl::SortBySerial(m.candidates);
+    ClosestRayCallback cb;
+    cb.from = origin;
+    cb.to = origin + dir * length;
+    btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    for (ColliderProxy* p : m.candidates) {
+        if (cb.m_closestHitFraction == 0.0f) break;
+        btCollisionWorld::rayTestSingle(fromT, toT, &p->object, p->object.getCollisionShape(), p->object.getWorldTransform(), cb);
+    }
     if (!cb.best) return false;
     hit.collider = cb.best->collider;
     hit.distance = cb.m_closestHitFraction * length;
@@ -635,10 +824,12 @@ size_t PhysicsSystem::OverlapSphere(const Vector3& center, float radius, std::ve
     impl->queryObject.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
     OverlapCallback cb;
     cb.self = &impl->queryObject;
-    cb.mask = mask;
-    cb.hitTriggers = triggers == QueryTriggers::Collide;
     cb.out = &results;
-    impl->collisionWorld.contactTest(&impl->queryObject, cb);
+    const bool hitTriggers = triggers == QueryTriggers::Collide;
+    impl->ContactTests(impl->queryObject,
+                       impl->Candidates(Impl::BoundsOf(impl->queryObject),
+                                        [&](const ColliderProxy& o) { return QueryFinds(o, mask, hitTriggers); }),
+                       cb);
     std::sort(results.begin(), results.end(), [](Collider* a, Collider* b) { return a->Serial() < b->Serial(); });
     results.erase(std::unique(results.begin(), results.end()), results.end());
     return results.size();

@@ -1,11 +1,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -158,6 +160,141 @@ TEST_F(QueryTest, SphereOverlapHonoursMaskTriggersAndDisabledColliders) {
     LogCapture log;
     EXPECT_TRUE(physics.OverlapSphere({0, 0, 0}, -1.0f).empty());
     EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), 1);
+}
+
+TEST_F(QueryTest, LongRaysReportOnlyPointsOnTheCollider) {
+    // A 3 m zone box and unbounded rays from a dozen metres off, some just grazing past it: a cast
+    // of that length must not come back with a point far beyond the box.
+    struct Case {
+        const char* name;
+        Vector3 box;
+        Vector3 origin;
+        Vector3 direction;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"passes just above", {-21.2567749f, 1.14139259f, -19.3186569f}, {-13.3199539f, 1.98566723f, -12.7444191f},
+         {-0.69289428f, -0.256145597f, -0.674008131f}, false},
+        {"passes just beside", {-56.6847305f, 1.14139259f, -51.5164185f}, {-55.4712105f, 1.46109509f, -47.7452927f},
+         {0.135178491f, 0.244561329f, -0.960164845f}, false},
+        {"aims at the centre", {-21.2567749f, 1.14139259f, -19.3186569f}, {-13.3199539f, 1.98566723f, -12.7444191f},
+         Vector3{-21.2567749f, 1.14139259f, -19.3186569f} - Vector3{-13.3199539f, 1.98566723f, -12.7444191f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BoxCollider* zone = Box("Zone", c.box, {3, 3, 3});
+        zone->SetIsTrigger(true);
+        // The exact entry into the box, by slabs.
+        Vector3 d = Math::Normalized(c.direction);
+        float enter = 0.0f, leave = 1e9f;
+        for (int a = 0; a < 3; ++a) {
+            float t0 = (c.box[a] - 1.5f - c.origin[a]) / d[a], t1 = (c.box[a] + 1.5f - c.origin[a]) / d[a];
+            enter = std::max(enter, std::min(t0, t1));
+            leave = std::min(leave, std::max(t0, t1));
+        }
+        ASSERT_EQ(enter <= leave, c.hits) << "the case itself is wrong";
+        RaycastHit hit;
+        ASSERT_EQ(physics.Raycast(c.origin, c.direction, hit), c.hits) << "distance " << hit.distance;
+        if (c.hits) {
+            EXPECT_EQ(hit.collider, zone);
+            EXPECT_NEAR(hit.distance, enter, 1e-3f);
+        }
+        zone->GetGameObject().SetActive(false);
+    }
+}
+
+TEST_F(QueryTest, EqualRayDistancesGoToTheOlderColliderWhereverItIsKept) {
+    BoxCollider* older = Box("Older", {0, 0, 3}, {1, 1, 1});
+    Box("Newer", {0, 0, 3}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, older);
+    // Switched off and on again, or moved away and back, it keeps its age.
+    older->SetEnabled(false);
+    older->SetEnabled(true);
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, older);
+    older->GetTransform().SetPosition({0, 0, 30});
+    tw.Step();
+    older->GetTransform().SetPosition({0, 0, 3});
+    tw.Step();
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider, older);
+}
+
+TEST_F(QueryTest, QueriesKeepUpWithCollidersThatMoveSettleResizeAndComeAndGo) {
+    // Enough scenery that queries go through a real tree, away from where the probes look.
+    for (int x = 0; x < 20; ++x)
+        for (int z = 0; z < 15; ++z) Box("Scenery", {100.0f + 3.0f * x, 0, 3.0f * z}, {1, 1, 1});
+    SphereCollider* rock = Sphere("Rock", {0, 0, 0}, 0.5f);
+    tw.Step();
+    auto foundAt = [&](const Vector3& at) {
+        std::vector<std::string> names = Names(physics.OverlapSphere(at, 0.1f));
+        return std::count(names.begin(), names.end(), "Rock") == 1;
+    };
+    auto rayFinds = [&](const Vector3& at) {
+        RaycastHit hit;
+        return physics.Raycast(at + Vector3{0, 10, 0}, {0, -1, 0}, hit, 20.0f) && hit.collider == rock;
+    };
+
+    // Moved after standing still since the start.
+    rock->GetTransform().SetPosition({5, 0, 0});
+    tw.Step();
+    EXPECT_TRUE(foundAt({5, 0, 0}));
+    EXPECT_TRUE(rayFinds({5, 0, 0}));
+    EXPECT_FALSE(foundAt({0, 0, 0}));
+    EXPECT_FALSE(rayFinds({0, 0, 0}));
+
+    // Standing still long enough to be scenery again, then moved once more.
+    tw.Step(120);
+    EXPECT_TRUE(foundAt({5, 0, 0}));
+    rock->GetTransform().SetPosition({-5, 0, 2});
+    tw.Step();
+    EXPECT_TRUE(foundAt({-5, 0, 2}));
+    EXPECT_TRUE(rayFinds({-5, 0, 2}));
+    EXPECT_FALSE(foundAt({5, 0, 0}));
+
+    // Grown in place: found at its new edge.
+    tw.Step(120);
+    EXPECT_FALSE(foundAt({-5, 0, 3.5f}));
+    rock->SetRadius(2.0f);
+    EXPECT_TRUE(foundAt({-5, 0, 3.5f}));
+
+    // Gone and back.
+    rock->SetEnabled(false);
+    EXPECT_FALSE(foundAt({-5, 0, 2}));
+    rock->SetEnabled(true);
+    EXPECT_TRUE(foundAt({-5, 0, 2}));
+
+    // A body swimming for a long time (its tree is refitted and rebuilt on the way) stays findable.
+    GameObject* fish = tw.Create("Fish");
+    fish->GetTransform().SetPosition({0, 5, 0});
+    fish->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    fish->AddComponent<Rigidbody>()->SetVelocity({1.0f, 0, 0.5f});
+    for (int i = 0; i < 10; ++i) {
+        tw.Step(30);
+        Vector3 at = fish->GetTransform().Position();
+        SCOPED_TRACE(testing::Message() << "fish at " << at.x << ", " << at.z);
+        std::vector<std::string> names = Names(physics.OverlapSphere(at, 0.1f));
+        EXPECT_EQ(names, std::vector<std::string>{"Fish"});
+        EXPECT_TRUE(physics.OverlapSphere(at - Vector3{1, 0, 0.5f}, 0.1f).empty());
+    }
+}
+
+TEST_F(QueryTest, AColliderWithABrokenTransformIsFoundByNothingAndHidesNothing) {
+    const float nan = std::nanf("");
+    for (int i = 0; i < 40; ++i) Box("Scenery", {3.0f * static_cast<float>(i), 10, 0}, {1, 1, 1});
+    Box("Broken", {1, 0, 0}, {1, 1, 1})->GetTransform().SetPosition({nan, 0, 0});
+    Box("Rock", {0, 0, 5}, {1, 1, 1});
+    tw.Step();
+    for (int i = 0; i < 40; i += 13) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Names(physics.OverlapSphere({3.0f * static_cast<float>(i), 10, 0}, 0.2f)), std::vector<std::string>{"Scenery"});
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}, hit));
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "Rock");
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
 }
 
 }  // namespace
