@@ -117,6 +117,41 @@ TEST_F(RenderPixels, RedBoxInTheCentreReadsRedOnTheBackground) {
     EXPECT_EQ(camera->PixelHeight(), H);
 }
 
+TEST_F(RenderPixels, AnyWindowShapeKeepsShapesUndistorted) {
+    AddBox({0.0f, 0.0f, 6.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 1.0f, true);
+    // The extent of the red square in a frame of the given size: width and height in pixels.
+    auto extent = [&](int w, int h) {
+        tw.Step();
+        renderer->RenderFrame(tw.World(), w, h);
+        std::vector<uint8_t> p = Renderer::ReadPixels(w, h);
+        window->Swap();
+        int x0 = w, x1 = -1, y0 = h, y1 = -1;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* px = &p[(static_cast<size_t>(y) * w + x) * 4];
+                if (px[0] > 200 && px[2] < 60) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            }
+        return std::pair{x1 - x0 + 1, y1 - y0 + 1};
+    };
+    const auto square = extent(W, H);
+    ASSERT_GT(square.first, 10);
+    for (const auto& [w, h] : {std::pair{W, H / 2}, std::pair{W / 2, H}, std::pair{W, H * 3 / 4}}) {
+        const auto seen = extent(w, h);
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        EXPECT_NEAR(seen.first, seen.second, 2) << "the square is stretched";
+        EXPECT_EQ(camera->PixelWidth(), w);
+        // The view's height sets the scale: a frame as tall shows the square as large.
+        if (h == H) {
+            EXPECT_NEAR(seen.second, square.second, 2);
+        }
+    }
+}
+
 TEST_F(RenderPixels, WorldToScreenLandsOnTheDrawnObject) {
     camera->GetTransform().SetPosition({0.5f, 1.0f, -1.0f});
     camera->GetTransform().SetEulerAngles({10.0f, 15.0f, 0.0f});
