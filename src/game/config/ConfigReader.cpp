@@ -40,4 +40,15 @@ std::string ConfigReader::Describe(const nlohmann::json& v) {
     }
 }
 
+void ReadEase(ConfigReader& r, std::string_view key, Engine::Ease& out, std::optional<Engine::Ease> fallback) {
+    std::string name;
+    if (fallback)
+        r.ReadOr(key, name, std::string(Engine::EaseName(*fallback)));
+    else
+        r.Read(key, name);
+    auto ease = Engine::ParseEase(name);
+    if (!ease) r.Fail(key, "expected an easing name such as Linear or OutBack, found \"" + name + "\"");
+    out = *ease;
+}
+
 }  // namespace Content::Scripts::Config

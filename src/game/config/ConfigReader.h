@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Ease.h"
 #include "game/config/ConfigError.h"
 
 #include <fmt/format.h>
@@ -192,5 +193,10 @@ void ConfigReader::Convert(const nlohmann::json& v, const std::string& at, T& ou
         child.Finish();
     }
 }
+
+// Reads an easing written by name ("OutBack"); a name that is no easing fails the load. Without a
+// fallback the key must be there.
+void ReadEase(ConfigReader& r, std::string_view key, Engine::Ease& out,
+              std::optional<Engine::Ease> fallback = std::nullopt);
 
 }  // namespace Content::Scripts::Config

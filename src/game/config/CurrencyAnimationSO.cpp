@@ -1,7 +1,5 @@
 #include "game/config/CurrencyAnimationSO.h"
 
-#include "game/config/PurchaseAnimationSO.h"
-
 namespace Content::Scripts::SO {
 
 void CurrencyAnimationSO::Read(Config::ConfigReader& r) {
@@ -9,10 +7,10 @@ void CurrencyAnimationSO::Read(Config::ConfigReader& r) {
     r.Read("FlyOutHeight", FlyOutHeight, Config::Range<float>{-100.0f, 100.0f});
     r.Read("FlyOutDuration", FlyOutDuration, Config::Range<float>{0.0f, 10.0f});
     r.Read("FlyOutScale", FlyOutScale, Config::Range<float>{0.0f, 100.0f});
-    ReadEase(r, "FlyOutEase", FlyOutEase);
+    Config::ReadEase(r, "FlyOutEase", FlyOutEase);
     r.Read("FlyInDuration", FlyInDuration, Config::Range<float>{0.0f, 10.0f});
     r.Read("FlyInScale", FlyInScale, Config::Range<float>{0.0f, 100.0f});
-    ReadEase(r, "FlyInEase", FlyInEase);
+    Config::ReadEase(r, "FlyInEase", FlyInEase);
 }
 
 }  // namespace Content::Scripts::SO

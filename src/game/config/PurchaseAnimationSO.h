@@ -3,8 +3,6 @@
 #include "engine/tween/Ease.h"
 #include "game/config/ConfigReader.h"
 
-#include <optional>
-
 namespace Content::Scripts::SO {
 
 // The punch an area's model gets when it is bought. The game's values are in
@@ -23,10 +21,5 @@ public:
 
     void Read(Config::ConfigReader& r);
 };
-
-// Reads an easing written by name ("OutBack"); a name that is no easing fails the load. Without a
-// fallback the key must be there.
-void ReadEase(Config::ConfigReader& r, std::string_view key, Engine::Ease& out,
-              std::optional<Engine::Ease> fallback = std::nullopt);
 
 }  // namespace Content::Scripts::SO
