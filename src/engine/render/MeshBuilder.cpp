@@ -133,7 +133,8 @@ float BevelError() { return TriangleSag({1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, 
 // Next coarser tessellation step: about two thirds, never under the minimum.
 int Coarser(int n, int minimum) { return std::max(minimum, (n * 2 + 2) / 3); }
 
-// Levels of detail beyond the full mesh; past two the saving is small and the pops grow.
+// Levels of detail beyond the full mesh; past two the saving is small and the pops grow. Rounded
+// boxes are the exception: their flat-bevelled level sits between the last rounded one and the box.
 constexpr int kCoarserLevels = 2;
 
 }  // namespace

@@ -18,10 +18,13 @@ constexpr float kArmSwingDegrees = 24.0f;
 
 float Approach(float value, float target, float k) { return value + (target - value) * k; }
 
-bool BoolParameter(const Animator& a, const char* name) {
-    int id = Animator::StringToHash(name);
-    return a.HasParameter(id) && a.GetBool(id);
-}
+constexpr int kVelocity = Animator::StringToHash("Velocity");
+constexpr int kHolding = Animator::StringToHash("Holding");
+constexpr int kCooking = Animator::StringToHash("Cooking");
+constexpr int kIdleCooking = Animator::StringToHash("IdleCooking");
+
+// Controllers without the parameter read as false, without the animator's warning.
+bool BoolParameter(const Animator& a, int id) { return a.HasParameter(id) && a.GetBool(id); }
 
 }  // namespace
 
@@ -63,12 +66,11 @@ void PersonPose::LateUpdate() {
             walkTarget = 1.0f;
             // One stride per pass of the walk state, so the animator's speed sets the cadence.
             phase = 2.0f * Math::Pi * (state.normalizedTime - std::floor(state.normalizedTime));
-            int velocity = Animator::StringToHash("Velocity");
-            strideTarget = a->HasParameter(velocity) ? std::clamp(a->GetFloat(velocity), 0.35f, 1.0f) : 1.0f;
+            strideTarget = a->HasParameter(kVelocity) ? std::clamp(a->GetFloat(kVelocity), 0.35f, 1.0f) : 1.0f;
         }
         if (state.IsName("Dive")) diveTarget = 1.0f;
-        holdTarget = BoolParameter(*a, "Holding") ? 1.0f : 0.0f;
-        cookTarget = BoolParameter(*a, "Cooking") || BoolParameter(*a, "IdleCooking") ? 1.0f : 0.0f;
+        holdTarget = BoolParameter(*a, kHolding) ? 1.0f : 0.0f;
+        cookTarget = BoolParameter(*a, kCooking) || BoolParameter(*a, kIdleCooking) ? 1.0f : 0.0f;
     }
     // The same blend at any frame rate.
     const float k = dt > 0.0f ? 1.0f - std::exp(-dt / kBlendTime) : 0.0f;
