@@ -2,7 +2,7 @@
 
 #include "game/config/ConfigReader.h"
 #include "game/config/ESeaResourceType.h"
-#include "game/frame/save/EResourceType.h"
+#include "game/config/EResourceType.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/config/ConfigReader.h"
-#include "game/frame/save/EResourceType.h"
+#include "game/config/EResourceType.h"
 
 #include <string>
 

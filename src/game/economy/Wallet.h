@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "game/frame/save/EResourceType.h"
+#include "game/config/EResourceType.h"
 
 namespace Content::Scripts::Storage {
 class StorageService;

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/cafe/items/InputTrigger.h"
-#include "game/cafe/items/ResourceItem.h"
+#include "game/items/ResourceItem.h"
 #include "game/cafe/kitchen/KitchenSO.h"
 #include "game/cafe/player/CharacterAnimations.h"
 #include "game/cafe/player/PlayerCaffe.h"

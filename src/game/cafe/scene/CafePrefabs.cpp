@@ -14,7 +14,7 @@
 #include "game/cafe/items/FoodReceiver.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/economy/currency/CurrencyReceiver.h"
-#include "game/cafe/items/ResourceItem.h"
+#include "game/items/ResourceItem.h"
 #include "game/cafe/player/CharacterAnimations.h"
 #include "game/cafe/player/CharacterEffects.h"
 #include "game/cafe/player/CharacterMovement.h"

@@ -13,7 +13,7 @@
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/storage/StorageService.h"
-#include "game/cafe/items/ItemTemplateLibrary.h"
+#include "game/items/ItemTemplateLibrary.h"
 #include "game/cafe/scene/CafeAreasBuilder.h"
 #include "game/cafe/scene/CafeContext.h"
 #include "game/cafe/scene/CafeLayout.h"

@@ -5,8 +5,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/cafe/items/IHandOverFeedback.h"
-#include "game/cafe/items/ItemTemplateLibrary.h"
-#include "game/cafe/items/ResourceItem.h"
+#include "game/items/ItemTemplateLibrary.h"
+#include "game/items/ResourceItem.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 

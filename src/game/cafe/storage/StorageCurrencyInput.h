@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/cafe/items/ICurrencyReceiver.h"
+#include "game/items/ICurrencyReceiver.h"
 
 namespace Content::Scripts::Player::Caffe {
 class Wallet;

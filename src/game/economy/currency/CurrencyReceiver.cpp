@@ -8,11 +8,11 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioService.h"
-#include "game/cafe/items/ResourceItem.h"
+#include "game/items/ResourceItem.h"
 #include "game/config/ResourceItemSO.h"
 #include "game/config/CurrencyAnimationSO.h"
 #include "game/economy/Wallet.h"
-#include "game/economy/currency/GridCurrencyStorage.h"
+#include "game/items/GridCurrencyStorage.h"
 
 #include <algorithm>
 #include <memory>

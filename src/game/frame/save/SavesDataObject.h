@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/frame/save/EResourceType.h"
+#include "game/config/EResourceType.h"
 
 #include <deque>
 #include <memory>

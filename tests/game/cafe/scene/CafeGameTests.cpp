@@ -9,7 +9,7 @@
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/items/FoodDispenser.h"
-#include "game/economy/currency/GridCurrencyStorage.h"
+#include "game/items/GridCurrencyStorage.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/marker/Marker.h"
 #include "game/cafe/player/PlayerCaffe.h"

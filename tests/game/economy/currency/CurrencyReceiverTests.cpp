@@ -5,7 +5,7 @@
 #include "game/config/CurrencyStorageConfig.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/currency/CurrencyReceiver.h"
-#include "game/economy/currency/GridCurrencyStorage.h"
+#include "game/items/GridCurrencyStorage.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/frame/installers/ProjectInstaller.h"
+#include "game/ProjectInstaller.h"
 
 #include "game/audio/AudioService.h"
 #include "game/audio/HapticService.h"

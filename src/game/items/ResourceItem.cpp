@@ -1,4 +1,4 @@
-#include "game/cafe/items/ResourceItem.h"
+#include "game/items/ResourceItem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Mesh.h"

@@ -1,4 +1,4 @@
-#include "game/frame/scopes/GameplayScope.h"
+#include "game/cafe/scene/GameplayScope.h"
 
 #include "engine/core/GameObject.h"
 #include "game/audio/AudioService.h"

@@ -1,4 +1,4 @@
-#include "game/frame/installers/SeaInstaller.h"
+#include "game/sea/SeaInstaller.h"
 
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"

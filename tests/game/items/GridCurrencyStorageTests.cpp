@@ -1,9 +1,9 @@
-#include "../../cafe/CafeTestSupport.h"
+#include "../cafe/CafeTestSupport.h"
 
 #include "engine/core/Time.h"
 #include "game/audio/HapticService.h"
 #include "game/config/CurrencyStorageConfig.h"
-#include "game/economy/currency/GridCurrencyStorage.h"
+#include "game/items/GridCurrencyStorage.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>

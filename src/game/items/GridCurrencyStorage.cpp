@@ -1,4 +1,4 @@
-#include "game/economy/currency/GridCurrencyStorage.h"
+#include "game/items/GridCurrencyStorage.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/HapticService.h"
-#include "game/cafe/items/ItemTemplateLibrary.h"
-#include "game/cafe/items/ResourceItem.h"
+#include "game/items/ItemTemplateLibrary.h"
+#include "game/items/ResourceItem.h"
 #include "game/config/ResourceItemSO.h"
 #include "game/config/CurrencyStorageConfig.h"
 #include "game/frame/save/SavesDataObject.h"

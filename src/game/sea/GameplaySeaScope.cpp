@@ -1,4 +1,4 @@
-#include "game/frame/scopes/GameplaySeaScope.h"
+#include "game/sea/GameplaySeaScope.h"
 
 #include "game/audio/AudioService.h"
 

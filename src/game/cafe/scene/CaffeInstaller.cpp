@@ -1,4 +1,4 @@
-#include "game/frame/installers/CaffeInstaller.h"
+#include "game/cafe/scene/CaffeInstaller.h"
 
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
