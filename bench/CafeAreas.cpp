@@ -16,6 +16,8 @@
 #include "game/cafe/input/InputService.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/items/ItemTemplateLibrary.h"
+#include "game/items/ItemPrefabs.h"
+#include "game/config/TemplateLibrary.h"
 #include "game/items/ResourceItem.h"
 #include "game/cafe/marker/Marker.h"
 #include "game/cafe/scene/CafeLayers.h"
@@ -85,7 +87,10 @@ void BM_CafeAreas(benchmark::State& state) {
     templates.Register("MoneyItem", Coin());
     SO::ResourceItemSO money("Money", SO::EResourceType::Money, "MoneyItem");
     // The game's own money and purchase looks.
-    Config::AssetDatabase assets(REEF_SOURCE_ASSETS);
+    Config::Registries registries;
+    Cafe::Items::ItemPrefabs::Register(registries.Get<Cafe::Items::ItemTemplateLibrary>(),
+                                       registries.Get<SO::TemplateLibrary>());
+    Config::AssetDatabase assets(REEF_SOURCE_ASSETS, &registries);
     const auto& pileConfig = assets.Load<SO::CurrencyStorageConfig>("CurrencyStorageConfig");
     const auto& receiveAnimation = assets.Load<SO::CurrencyAnimationSO>("ReceiveCurrencyAnimation");
     SO::CurrencyDispenseSO dispenseConfig = assets.Load<SO::CurrencyDispenseSO>("DispenseCurrencyAnimation");

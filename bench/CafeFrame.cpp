@@ -13,7 +13,11 @@
 #include "game/items/ResourceItem.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/progress/ProgressHandler.h"
-#include "game/cafe/scene/CafeContext.h"
+#include "engine/di/Container.h"
+#include "game/economy/Wallet.h"
+#include "game/frame/save/SavesDataObject.h"
+#include "game/frame/storage/StorageService.h"
+#include "game/items/ItemPrefabs.h"
 #include "game/cafe/scene/CafePrefabs.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/config/ResourceItemSO.h"
@@ -32,27 +36,43 @@ public:
     Engine::Vector2 axis{0.0f, 0.8f};
 };
 
+// A save object that never touches the disk.
+class MemorySave final : public Save::SavesDataObject {
+public:
+    bool Save() override { return true; }
+    void Load() override {}
+    void InitData(std::shared_ptr<Save::InitialSaveData>) override {}
+};
+
 void BM_CafeFrame(benchmark::State& state) {
     Engine::World world;
     world.GetSystem<Engine::PhysicsSystem>();
     Cafe::Items::ItemTemplateLibrary templates;
-    templates.Register("CookedFishItem", Cafe::CafePrefabs::FishItemPrefab({0.9f, 0.55f, 0.3f, 1.0f}));
+    templates.Register("CookedFishItem", Cafe::Items::ItemPrefabs::FishItemPrefab({0.9f, 0.55f, 0.3f, 1.0f}));
     SO::ResourceItemSO cooked("Grilled fish", SO::EResourceType::CookedFish, "CookedFishItem");
     CirclingInput input;
     auto* camObject = world.CreateGameObject("Camera");
     camObject->GetTransform().SetEulerAngles({50.0f, 0.0f, 0.0f});
     auto* camera = camObject->AddComponent<Engine::Camera>();
     auto* cameras = world.CreateGameObject("Cams")->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, camera);
-    Cafe::CafeContext context{nullptr, &input, cameras, nullptr, &templates};
+    auto* storage = world.CreateGameObject("StorageService")->AddComponent<Storage::StorageService>();
+    storage->SetData(nullptr, std::make_shared<MemorySave>());
+    Engine::Container container;
+    container.BindInstance<Storage::StorageService>(*storage);
+    container.BindInstance<Services::IInputService>(input);
+    container.BindInstance<Services::Caffe::CameraService>(*cameras);
+    container.BindInstance<Cafe::Items::ItemTemplateLibrary>(templates);
+    container.Bind<Player::Caffe::Wallet>();
+    container.Start();
 
-    auto* playerObject = world.Instantiate(Cafe::CafePrefabs::PlayerPrefab({}, &cooked), Engine::Vector3{0.0f},
-                                           Engine::Math::Identity, nullptr, context.Injector());
+    auto* playerObject = container.Instantiate(world, Cafe::CafePrefabs::PlayerPrefab({}, &cooked), Engine::Vector3{0.0f},
+                                               Engine::Math::Identity);
     playerObject->GetComponent<Player::Caffe::PlayerCaffe>()->Init();
     for (int s = 0; s < 10; ++s) {
         auto* go = world.CreateGameObject("Stack");
         go->GetTransform().SetPosition({3.0f * s, 1.0f, 8.0f});
         auto* stack = go->AddComponent<Cafe::Storage::FoodStackStorage>();
-        context.Inject(*go);
+        container.InjectGameObject(*go);
         stack->Init(10, &cooked);
         for (int i = 0; i < 10; ++i) stack->SpawnAndAdd();
     }

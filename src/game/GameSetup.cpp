@@ -8,6 +8,7 @@
 #include "game/audio/HapticService.h"
 #include "game/audio/SoundDataSO.h"
 #include "game/config/AssetDatabase.h"
+#include "game/config/Registries.h"
 #include "game/economy/ExperienceStorageSO.h"
 #include "game/config/ConfigError.h"
 #include "game/config/ConfigReader.h"
@@ -26,6 +27,9 @@
 #include "game/sea/GameplaySeaScope.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageService.h"
+#include "game/items/ItemPrefabs.h"
+#include "game/items/ItemTemplateLibrary.h"
+#include "game/config/TemplateLibrary.h"
 
 #include <fstream>
 
@@ -69,6 +73,7 @@ BootLayout ReadBootLayout(const std::filesystem::path& assetsRoot) {
 struct GameSetup::State {
     Engine::World* world = nullptr;
     std::filesystem::path assetsRoot;
+    Config::Registries registries;
     std::shared_ptr<Config::AssetDatabase> assets;
     std::shared_ptr<SO::GameDataSO> gameData;
     const Sounds::SoundDataSO* soundData = nullptr;
@@ -109,6 +114,8 @@ Engine::Container& GameSetup::State::ApplicationContainer(Engine::World& w) {
 
     Engine::Container& container = context->GetContainer();
     container.BindInstance<Engine::World>(w);
+    // Both scenes show the same items; stacks and piles copy them by name.
+    container.BindInstance<Cafe::Items::ItemTemplateLibrary>(registries.Get<Cafe::Items::ItemTemplateLibrary>());
     installer->InstallBindings(container);
     scriptables.InstallBindings(container);
     container.Start();
@@ -135,18 +142,17 @@ void GameSetup::State::AddAudioService(Engine::World& w, Engine::GameObject& pro
 void GameSetup::State::WireScene(Engine::World& w, Engine::Scene& scene, Engine::Container& container) {
     container.Start();
     // Every component placed in the scene gets its Construct, in creation order.
-    for (Engine::Component* component : w.FindObjectsOfType<Engine::Component>(true)) {
-        if (component->GetGameObject().SceneHandle() == scene.Handle()) container.Inject(*component);
-    }
+    container.InjectScene(w, scene);
 }
 
 void GameSetup::State::BuildBoot(Engine::World& w, Engine::Scene& scene) {
     Engine::Container& application = ApplicationContainer(w);
     Engine::GameObject* root = w.CreateGameObject("BootLoader");
     root->AddComponent<BootLoader>();
-    Scopes::SceneContext context{w, scene, *root, *assets, *gameData};
+    Scopes::SceneContext context{w, scene, *root, *assets, *gameData, registries, {}};
     for (auto& build : bootContent) build(context);
     WireScene(w, scene, Engine::Container::CreateForScene(scene, application));
+    context.RunAfterWiring();
 }
 
 template <class Installer, class Scope>
@@ -156,17 +162,25 @@ Scope& GameSetup::State::BuildPlayable(Engine::World& w, Engine::Scene& scene, c
     Engine::GameObject* root = w.CreateGameObject(rootName);
     auto* installer = root->AddComponent<Installer>();
     Scope* scope = root->AddComponent<Scope>();
-    Scopes::SceneContext context{w, scene, *root, *assets, *gameData};
+    Scopes::SceneContext context{w, scene, *root, *assets, *gameData, registries, {}};
     for (auto& build : content) build(context);
     Engine::Container& container = Engine::Container::CreateForScene(scene, application);
     installer->InstallBindings(container);
     WireScene(w, scene, container);
+    context.RunAfterWiring();
     return *scope;
 }
 
 GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : state(std::make_shared<State>()) {
     state->world = &world;
     state->assetsRoot = std::move(assetsRoot);
+    state->assets = std::make_shared<Config::AssetDatabase>(state->assetsRoot, &state->registries);
+    // The configuration assets the application's services take through their constructors.
+    auto& kinds = state->registries.Get<Installers::ConfigKinds>();
+    kinds.Register<SO::GameDataSO>("GameDataSO");
+    kinds.Register<SO::ExperienceStorageSO>("ExperienceStorageSO");
+    Cafe::Items::ItemPrefabs::Register(state->registries.Get<Cafe::Items::ItemTemplateLibrary>(),
+                                       state->registries.Get<SO::TemplateLibrary>());
 }
 
 GameSetup::~GameSetup() = default;
@@ -176,16 +190,14 @@ void GameSetup::AddCafeContent(ContentBuilder builder) { state->cafeContent.push
 void GameSetup::AddSeaContent(ContentBuilder builder) { state->seaContent.push_back(std::move(builder)); }
 
 const SO::GameDataSO& GameSetup::GameData() const { return *state->gameData; }
+Config::Registries& GameSetup::Registries() { return state->registries; }
 Config::AssetDatabase& GameSetup::Assets() { return *state->assets; }
 
 GameSetup::Result GameSetup::Start() {
     if (state->started) return Result::Failure(CompositionErrorExitCode, "The game has already been started");
     state->started = true;
     State& st = *state;
-    Installers::ScriptablesInstaller::RegisterKind<SO::GameDataSO>("GameDataSO");
-    Installers::ScriptablesInstaller::RegisterKind<SO::ExperienceStorageSO>("ExperienceStorageSO");
     try {
-        st.assets = std::make_shared<Config::AssetDatabase>(st.assetsRoot);
         // The provider and the bound configuration share the one loaded asset.
         st.gameData = std::shared_ptr<SO::GameDataSO>(
             st.assets, const_cast<SO::GameDataSO*>(&st.assets->Load<SO::GameDataSO>("GameDataSO")));

@@ -11,6 +11,7 @@
 
 namespace Content::Scripts::Config {
 class AssetDatabase;
+class Registries;
 }
 namespace Content::Scripts::SO {
 class GameDataSO;
@@ -22,7 +23,7 @@ namespace Content::Scripts {
 //
 //     Engine::World world;
 //     Content::Scripts::GameSetup setup(world, "assets");
-//     setup.AddCafeContent([](Scopes::SceneContext& scene) { /* cafe objects and services */ });
+//     Content::Scripts::Cafe::Scene::AddCafeScene(setup);   // registers the cafe's templates, kinds, content
 //     auto started = setup.Start();
 //     if (!started.Ok()) { std::fprintf(stderr, "%s\n", started.Error().c_str()); return started.ExitCode(); }
 //     while (!world.QuitRequested()) world.Step(dt);
@@ -32,7 +33,9 @@ namespace Content::Scripts {
 // backend), registers the boot, cafe and sea scenes and loads the boot scene at once. The boot
 // scene keeps the application services (and their container) on a "ProjectContext" object;
 // its BootLoader sets 60 frames per second and asks for the cafe scene, which is built at the end
-// of the first frame. Content builders run, in the order added, each time their scene is built.
+// of the first frame. Content builders run, in the order added, each time their scene is built;
+// then the scene's container starts, every component of the scene receives its Construct in
+// creation order, and the builders' after-wiring steps run.
 // A composition fault while a later scene is built (Engine::ContainerError) leaves World::Step.
 class GameSetup {
 public:
@@ -71,9 +74,13 @@ public:
     // is expected to stop with the result's exit code.
     Result Start();
 
+    // The setup's lists of templates, configuration kinds and content kinds: scenes register
+    // theirs here before Start.
+    Config::Registries& Registries();
+    // The game data folder's configuration; assets load on first use.
+    Config::AssetDatabase& Assets();
     // After a successful Start.
     const SO::GameDataSO& GameData() const;
-    Config::AssetDatabase& Assets();
 
 private:
     struct State;

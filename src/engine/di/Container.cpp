@@ -27,6 +27,13 @@ public:
     ChainEntry& operator=(const ChainEntry&) = delete;
 };
 
+// The readable name of a key: the type its pointer type stands for.
+std::string KeyName(const std::type_info& key) {
+    std::string name = ContainerError::TypeName(key);
+    if (!name.empty() && name.back() == '*') name.pop_back();
+    return name;
+}
+
 std::string Joined(size_t from, const std::string& last) {
     std::string text;
     for (size_t i = from; i < Chain().size(); ++i) text += Chain()[i].name + " -> ";
@@ -56,10 +63,10 @@ size_t Container::AddBinding(Binding binding) {
 }
 
 void Container::CheckFree(const std::type_info& type) const {
-    CheckOpen(ContainerError::TypeName(type));
+    CheckOpen(KeyName(type));
     auto it = keys.find(std::type_index(type));
     if (it != keys.end()) {
-        throw ContainerError(ContainerError::TypeName(type) + " is bound twice in one container (already to " +
+        throw ContainerError(KeyName(type) + " is bound twice in one container (already to " +
                              bindings[it->second.binding].name + ")");
     }
 }
@@ -67,7 +74,7 @@ void Container::CheckFree(const std::type_info& type) const {
 void Container::AddKey(const std::type_info& type, size_t binding, Cast cast) {
     auto [it, added] = keys.emplace(std::type_index(type), Key{binding, cast});
     if (!added) {
-        throw ContainerError(ContainerError::TypeName(type) + " is bound twice in one container (" +
+        throw ContainerError(KeyName(type) + " is bound twice in one container (" +
                              bindings[it->second.binding].name + " and " + bindings[binding].name + ")");
     }
 }
@@ -81,7 +88,7 @@ std::pair<Container*, const Container::Key*> Container::FindKey(const std::type_
 }
 
 void Container::ThrowMissing(const std::type_info& type) {
-    std::string message = "No binding for " + ContainerError::TypeName(type);
+    std::string message = "No binding for " + KeyName(type);
     if (!Chain().empty()) {
         message += " (requested by ";
         for (size_t i = 0; i < Chain().size(); ++i) message += (i ? " -> " : "") + Chain()[i].name;

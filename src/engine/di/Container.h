@@ -34,9 +34,11 @@ class BindingBuilder;
 //   container.BindComponent<CafeService>(installerObject);  first CafeService on the object or its active children
 //   container.BindInstance<CafeConfig>(config);             an existing object (configuration assets)
 //   container.BindFactory<Odd>([](Container& c) { ... });   when the constructor cannot be read automatically
-// A plain class is built with the constructor that takes the most collaborators, each by reference
+// A plain class is built with the constructor that takes the most collaborators
 // (`StorageSaver(Wallet&, ExperienceService&)`); they are resolved from this container, left to right.
-// Components take theirs through Construct(...) (see Injectable.h). `Container&` resolves to the
+// Components take theirs through Construct(...) (see Injectable.h). Either way a reference is a
+// required collaborator (missing: ContainerError naming it) and a pointer an optional one (audio,
+// haptics: null when nothing is bound). `Container&` resolves to the
 // container itself, so a factory service can hold its scene's container.
 //
 // Start() creates the eager bindings and calls Construct of the bound components, in binding order;
@@ -61,6 +63,14 @@ public:
     static Container& CreateForScene(Scene& scene, Container& parent);
 
     Container* Parent() const { return parent; }
+
+    // What a binding is looked up by. The pointer type stands for the type because it can be named
+    // while the type itself is only declared: a component's Construct may take collaborators its
+    // header only forward-declares.
+    template <class T>
+    static const std::type_info& KeyOf() {
+        return typeid(std::remove_cv_t<T>*);
+    }
     bool IsStarted() const { return started; }
 
     template <class T>
@@ -84,7 +94,7 @@ public:
     T* TryResolve();
     template <class T>
     bool HasBinding() const {
-        return std::is_same_v<T, Container> || FindKey(typeid(T)).first != nullptr;
+        return std::is_same_v<T, Container> || FindKey(KeyOf<T>()).first != nullptr;
     }
 
     // Calls Construct of the component if it takes collaborators and was not injected yet.
@@ -138,6 +148,12 @@ private:
         operator U&() const {
             return container->Resolve<std::remove_cv_t<U>>();
         }
+        // An optional collaborator: none when nothing is bound to it.
+        template <class U>
+            requires(!std::is_same_v<std::remove_cv_t<U>, Owner> && std::is_class_v<U>)
+        operator U*() const {
+            return container->TryResolve<std::remove_cv_t<U>>();
+        }
     };
 
     static constexpr size_t MaxCollaborators = 12;
@@ -159,7 +175,7 @@ private:
         } else {
             constexpr size_t count = CollaboratorCount<T>();
             static_assert(count != static_cast<size_t>(-1),
-                          "No constructor of this type takes only collaborators by reference; use BindFactory");
+                          "No constructor of this type takes only collaborators (references or pointers); use BindFactory");
             return [&]<size_t... I>(std::index_sequence<I...>) {
                 // Braces: collaborators are resolved left to right, so creation order is predictable.
                 return std::shared_ptr<void>(std::shared_ptr<T>(new T{(static_cast<void>(I), AutoArg<T>{&container})...}));
@@ -176,6 +192,9 @@ private:
     void CallConstructWith(Self& self, void (C::*construct)(A...));
     template <class Self, class C, class... A>
     void CallConstructWith(Self& self, void (C::*construct)(A...) noexcept);
+    // A reference is required (an error names the missing type); a pointer is optional (null when unbound).
+    template <class A>
+    A Collaborator();
 
     size_t AddBinding(Binding binding);
     void AddKey(const std::type_info& type, size_t binding, Cast cast);
@@ -212,7 +231,7 @@ public:
     template <class Interface>
     BindingBuilder& AlsoAs() {
         static_assert(std::is_base_of_v<Interface, T>, "AlsoAs needs a base class of the bound type");
-        container.AddKey(typeid(Interface), binding, &Container::CastTo<Interface, T>);
+        container.AddKey(Container::KeyOf<Interface>(), binding, &Container::CastTo<Interface, T>);
         return *this;
     }
 
@@ -233,9 +252,9 @@ BindingBuilder<Implementation> Container::Bind() {
     b.name = ContainerError::TypeName(typeid(Implementation));
     b.kind = Kind::Class;
     b.create = &Container::Build<Implementation>;
-    CheckFree(typeid(Interface));
+    CheckFree(KeyOf<Interface>());
     size_t index = AddBinding(std::move(b));
-    AddKey(typeid(Interface), index, &CastTo<Interface, Implementation>);
+    AddKey(KeyOf<Interface>(), index, &CastTo<Interface, Implementation>);
     return BindingBuilder<Implementation>(*this, index);
 }
 
@@ -249,9 +268,9 @@ BindingBuilder<T> Container::BindFactory(std::function<std::unique_ptr<T>(Contai
         if (!made) throw ContainerError("The factory for " + name + " made nothing");
         return made;
     };
-    CheckFree(typeid(T));
+    CheckFree(KeyOf<T>());
     size_t index = AddBinding(std::move(b));
-    AddKey(typeid(T), index, &CastTo<T, T>);
+    AddKey(KeyOf<T>(), index, &CastTo<T, T>);
     return BindingBuilder<T>(*this, index);
 }
 
@@ -262,9 +281,9 @@ BindingBuilder<T> Container::BindInstance(T& instance) {
     b.kind = Kind::Instance;
     b.instance = &instance;
     b.state = State::Ready;
-    CheckFree(typeid(T));
+    CheckFree(KeyOf<T>());
     size_t index = AddBinding(std::move(b));
-    AddKey(typeid(T), index, &CastTo<T, T>);
+    AddKey(KeyOf<T>(), index, &CastTo<T, T>);
     return BindingBuilder<T>(*this, index);
 }
 
@@ -287,9 +306,9 @@ BindingBuilder<T> Container::BindComponent(GameObject& owner) {
     b.target = dynamic_cast<InjectTarget*>(static_cast<Component*>(found));
     b.life = found->LifeToken();
     b.ownerName = found->GetGameObject().Name();
-    CheckFree(typeid(T));
+    CheckFree(KeyOf<T>());
     size_t index = AddBinding(std::move(b));
-    AddKey(typeid(T), index, &CastTo<T, T>);
+    AddKey(KeyOf<T>(), index, &CastTo<T, T>);
     return BindingBuilder<T>(*this, index);
 }
 
@@ -298,7 +317,7 @@ T& Container::Resolve() {
     if constexpr (std::is_same_v<T, Container>) {
         return *this;
     } else {
-        return *static_cast<T*>(ResolveRaw(typeid(T), true));
+        return *static_cast<T*>(ResolveRaw(KeyOf<T>(), true));
     }
 }
 
@@ -307,7 +326,7 @@ T* Container::TryResolve() {
     if constexpr (std::is_same_v<T, Container>) {
         return this;
     } else {
-        return static_cast<T*>(ResolveRaw(typeid(T), false));
+        return static_cast<T*>(ResolveRaw(KeyOf<T>(), false));
     }
 }
 
@@ -322,19 +341,30 @@ template <class Self, class C, class... A>
 void Container::CallConstructWith(Self& self, void (C::*construct)(A...)) {
     // Inherited from an injectable base: the base already ran it.
     if constexpr (std::is_same_v<C, Self>) {
-        static_assert((std::is_lvalue_reference_v<A> && ...), "Construct takes its collaborators by reference");
+        static_assert(((std::is_lvalue_reference_v<A> || std::is_pointer_v<A>) && ...),
+                      "Construct takes its collaborators by reference (required) or by pointer (optional)");
         // Braces: resolved left to right.
-        std::tuple<A...> arguments{Resolve<std::remove_cvref_t<A>>()...};
-        std::apply([&](auto&... a) { (self.*construct)(a...); }, arguments);
+        std::tuple<A...> arguments{Collaborator<A>()...};
+        std::apply([&](auto&&... a) { (self.*construct)(std::forward<decltype(a)>(a)...); }, std::move(arguments));
     }
 }
 
 template <class Self, class C, class... A>
 void Container::CallConstructWith(Self& self, void (C::*construct)(A...) noexcept) {
     if constexpr (std::is_same_v<C, Self>) {
-        static_assert((std::is_lvalue_reference_v<A> && ...), "Construct takes its collaborators by reference");
-        std::tuple<A...> arguments{Resolve<std::remove_cvref_t<A>>()...};
-        std::apply([&](auto&... a) { (self.*construct)(a...); }, arguments);
+        static_assert(((std::is_lvalue_reference_v<A> || std::is_pointer_v<A>) && ...),
+                      "Construct takes its collaborators by reference (required) or by pointer (optional)");
+        std::tuple<A...> arguments{Collaborator<A>()...};
+        std::apply([&](auto&&... a) { (self.*construct)(std::forward<decltype(a)>(a)...); }, std::move(arguments));
+    }
+}
+
+template <class A>
+A Container::Collaborator() {
+    if constexpr (std::is_pointer_v<A>) {
+        return TryResolve<std::remove_cv_t<std::remove_pointer_t<A>>>();
+    } else {
+        return Resolve<std::remove_cvref_t<A>>();
     }
 }
 

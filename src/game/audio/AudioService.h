@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -31,7 +31,7 @@ namespace Content::Scripts::Services {
 // Plays every sound of the game: one music and one ambience track per scene, one looped effect
 // (the building sound) and any number of short effects on pooled sources. Application lifetime.
 // The save's music switch gates tracks and the loop, the sound switch gates effects.
-class AudioService : public Engine::Component {
+class AudioService : public Engine::Injectable<AudioService> {
 public:
     using ESoundFxType = Sounds::ESoundFxType;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ namespace Content::Scripts::Services {
 
 // A light vibration pulse, at most one per 0.05 s of game time, only with vibration switched on.
 // Application lifetime: the pacing spans scene changes.
-class HapticService : public Engine::Component {
+class HapticService : public Engine::Injectable<HapticService> {
 public:
     static constexpr float MinInterval = 0.05f;
 

@@ -5,7 +5,8 @@
 
 namespace Content::Scripts::Config {
 
-AssetDatabase::AssetDatabase(std::filesystem::path assetsRoot) : root(std::move(assetsRoot)) {}
+AssetDatabase::AssetDatabase(std::filesystem::path assetsRoot, Registries* lists)
+    : root(std::move(assetsRoot)), registries(lists) {}
 
 std::string AssetDatabase::DisplayPath(const std::string& name) const {
     return (root / "config" / (name + ".json")).string();

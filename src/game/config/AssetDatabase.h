@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/config/ConfigReader.h"
+#include "game/config/Registries.h"
 
 #include <filesystem>
 #include <map>
@@ -15,7 +16,7 @@ namespace Content::Scripts::Config {
 // An asset type is default-constructible and has `void Read(ConfigReader&)`.
 class AssetDatabase {
 public:
-    explicit AssetDatabase(std::filesystem::path assetsRoot);
+    explicit AssetDatabase(std::filesystem::path assetsRoot, Registries* registries = nullptr);
 
     const std::filesystem::path& Root() const { return root; }
     // Throws ConfigError for a missing or broken file, or a field that does not fit.
@@ -25,6 +26,8 @@ public:
     std::string DisplayPath(const std::string& name) const;
     // The parsed document of a configuration file; throws ConfigError if missing or not JSON.
     nlohmann::json ReadDocument(const std::string& name) const;
+    // What names in the files may refer to (templates, content kinds); none outside a game setup.
+    Registries* GetRegistries() const { return registries; }
 
 private:
     struct Entry {
@@ -32,6 +35,7 @@ private:
         std::shared_ptr<void> asset;
     };
     std::filesystem::path root;
+    Registries* registries = nullptr;
     std::map<std::string, Entry> cache;
     std::set<std::string> loading;
 };

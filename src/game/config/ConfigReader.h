@@ -92,6 +92,8 @@ public:
     bool Has(std::string_view key) const { return json.is_object() && json.contains(std::string(key)); }
     const std::string& File() const { return file; }
     const std::string& Path() const { return path; }
+    // The database this file was loaded through; none for a document read on its own.
+    AssetDatabase* Assets() const { return assets; }
     // Warns about keys nobody read; called when the object has been read.
     void Finish();
 

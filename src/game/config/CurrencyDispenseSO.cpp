@@ -1,5 +1,7 @@
 #include "game/config/CurrencyDispenseSO.h"
 
+#include "game/config/TemplateLibrary.h"
+
 #include <vector>
 
 namespace Content::Scripts::SO {
@@ -21,6 +23,9 @@ void CurrencyAnimation::Read(Config::ConfigReader& r) {
     r.Read("rotationDuration", rotationDuration, Config::Range<float>{0.0f, 10.0f});
 }
 
-void CurrencyDispenseSO::Read(Config::ConfigReader& r) { r.Read("Animation", Animation); }
+void CurrencyDispenseSO::Read(Config::ConfigReader& r) {
+    ReadTemplate(r, "CoinTemplate", CoinTemplate);
+    r.Read("Animation", Animation);
+}
 
 }  // namespace Content::Scripts::SO

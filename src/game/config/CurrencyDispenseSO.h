@@ -23,7 +23,7 @@ struct CurrencyAnimation {
 // The coin stream from the player into a purchase marker.
 class CurrencyDispenseSO {
 public:
-    Engine::Prefab CoinTemplate;  // a plain scene object; built by the scene assembly
+    Engine::Prefab CoinTemplate;  // a plain scene object, by its template name; none: no coins fly
     CurrencyAnimation Animation;
 
     void Read(Config::ConfigReader& r);

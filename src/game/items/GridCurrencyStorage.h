@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -34,7 +34,7 @@ namespace Content::Scripts::Cafe::Currency {
 // A money pile next to a paying area: an amount of money plus a grid of coin items, in layers of
 // width × length cells. One item stands for several money units; collecting shares the amount out
 // over the shown items. Money of items that did not fit is kept and collected with the rest.
-class GridCurrencyStorage : public Engine::Component {
+class GridCurrencyStorage : public Engine::Injectable<GridCurrencyStorage> {
 public:
     using ResourceItem = Items::ResourceItem;
 

@@ -8,6 +8,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/cafe/items/IHandOverFeedback.h"
+#include "game/cafe/kinds/CafeKinds.h"
+#include "game/config/Registries.h"
 #include "game/items/ItemTemplateLibrary.h"
 #include "game/items/ResourceItem.h"
 #include "game/config/ResourceItemSO.h"
@@ -35,6 +37,13 @@ public:
     int pulses = 0;
     std::vector<Engine::Vector3> taps;
 };
+
+// The cafe's shipped kinds, as the game's setup registers them, for reading cafe layouts.
+inline Content::Scripts::Config::Registries CafeRegistries() {
+    Content::Scripts::Config::Registries registries;
+    Content::Scripts::Cafe::RegisterCafeKinds(registries.Get<Content::Scripts::Cafe::CafeKinds>());
+    return registries;
+}
 
 // A storage service over a memory save.
 inline Content::Scripts::Storage::StorageService* MakeStorageService(Engine::World& world, bool hapticEnabled = true) {

@@ -1,4 +1,7 @@
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/GameSetup.h"
+#include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/config/AssetDatabase.h"
 #include "game/economy/ExperienceStorageSO.h"
@@ -25,7 +28,11 @@ TEST(ShippedAssetsTest, LevelTableLoadsCleanAndGrows) {
 // is over within a second, the punch is seen.
 TEST(ShippedAssetsTest, CafeMoneyAndPurchaseLooksLoadCleanAndStayBrief) {
     Engine::LogCapture log;
-    Config::AssetDatabase db(REEF_SOURCE_ASSETS);
+    // Read as the game reads it: its file names the setup's coin template.
+    Engine::World world;
+    GameSetup setup(world, REEF_SOURCE_ASSETS);
+    Cafe::Scene::AddCafeScene(setup);
+    Config::AssetDatabase& db = setup.Assets();
     const auto& cafe = db.Load<Cafe::Scene::CafeSceneTuning>("CafeScene");
     EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 0);
     struct Reached {
@@ -50,6 +57,7 @@ TEST(ShippedAssetsTest, CafeMoneyAndPurchaseLooksLoadCleanAndStayBrief) {
     EXPECT_GT(pickup.FlyOutDuration + pickup.FlyInDuration, 0.0f);
     EXPECT_LE(pickup.FlyOutDuration + pickup.FlyInDuration, 1.0f);
     const SO::CurrencyAnimation& coin = cafe.DispenseAnimation->Animation;
+    EXPECT_TRUE(static_cast<bool>(cafe.DispenseAnimation->CoinTemplate)) << "coins fly";
     EXPECT_GT(coin.duration, 0.0f);
     EXPECT_LE(coin.duration, 1.0f);  // the marker waits this long before it takes money
     EXPECT_LT(coin.spawnDelay, coin.duration) << "coins in the air overlap into a stream";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
@@ -25,7 +25,7 @@ namespace Content::Scripts::Cafe::Area {
 
 // Any purchasable part of the cafe: purchased (model shown, function running) or not yet
 // (model hidden, its marker offered once the player qualifies). Purchases are permanent.
-class BaseArea : public Engine::Component {
+class BaseArea : public Engine::Injectable<BaseArea> {
 public:
     using AreaData = Save::SavesDataObject::AreaSaveDatass::AreaData;
 

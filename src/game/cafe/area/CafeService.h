@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 
@@ -30,7 +30,7 @@ class Refrigerator;
 
 // The registry of the cafe's purchasable areas: loads them from the save, decides which markers are
 // offered (again on every level change and purchase) and answers the lookups of the other services.
-class CafeService : public Engine::Component {
+class CafeService : public Engine::Injectable<CafeService> {
 public:
     using AreaList = std::vector<BaseArea*>;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/routine/Routine.h"
@@ -28,7 +28,7 @@ class IHandOverFeedback;
 
 // On the player: takes food from the dispenser whose zone the player is in, and gives the top
 // item to any receiver right under the player, one item per 0.25 s each way.
-class FoodInventory : public Engine::Component {
+class FoodInventory : public Engine::Injectable<FoodInventory> {
 public:
     static constexpr float HandOverDelay = 0.25f;
     static constexpr float ReceiverRadius = 0.25f;

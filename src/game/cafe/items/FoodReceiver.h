@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 #include "game/cafe/items/IFoodReceiver.h"
 #include "game/cafe/storage/FoodStackStorage.h"
@@ -12,7 +12,7 @@ class IInputService;
 namespace Content::Scripts::Cafe::Items {
 
 // A spot that takes food from the player: a counter that stacks it, or a sink that destroys it.
-class FoodReceiver : public Engine::Component, public IFoodReceiver {
+class FoodReceiver : public Engine::Injectable<FoodReceiver>, public IFoodReceiver {
 public:
     static constexpr float StandStillThreshold = 0.0001f;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 
 namespace Content::Scripts::Services {
@@ -18,7 +18,7 @@ class InputTrigger;
 
 // Opens a receiver (its "Opened" animation) once the player stands still in its zone, and closes it
 // as soon as the player leaves.
-class FoodReceiverAnimations : public Engine::Component {
+class FoodReceiverAnimations : public Engine::Injectable<FoodReceiverAnimations> {
 public:
     static constexpr int OpenedHash = Engine::Animator::StringToHash("Opened");
     static constexpr float CheckInterval = 0.2f;

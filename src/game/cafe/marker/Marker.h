@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -32,7 +32,7 @@ class MarkerView;
 
 // The pay-to-unlock spot in front of an area. While the player stands still on it, money goes
 // from the wallet into it step by step; every step is saved, so a price can be paid in visits.
-class Marker : public Engine::Component {
+class Marker : public Engine::Injectable<Marker> {
 public:
     static constexpr float StepDelay = 0.04f;         // seconds between two payment steps
     static constexpr float StandStillAxis = 0.001f;   // squared stick deflection that counts as at rest

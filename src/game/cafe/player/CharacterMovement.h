@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -19,7 +19,7 @@ class CameraService;
 namespace Content::Scripts::Player::Caffe {
 
 // Walks the character where the stick points as seen through the camera and turns its model.
-class CharacterMovement : public Engine::Component {
+class CharacterMovement : public Engine::Injectable<CharacterMovement> {
 public:
     static constexpr float AxisThreshold = 0.001f;
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/player/PlayerCaffe.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
@@ -15,11 +16,11 @@ PlayerService::PlayerService(Engine::Transform* initial, Engine::Transform* from
       playerFromSeaPoint(fromSea ? &fromSea->GetGameObject() : nullptr) {}
 
 void PlayerService::Construct(AssetProviderService& provider, CameraService& cameras,
-                              Storage::StorageService& storage, Injector inject) {
+                              Storage::StorageService& storage, AssetFactoryService& factory) {
     assetProvider = &provider;
     cameraService = &cameras;
     storageService = &storage;
-    injector = std::move(inject);
+    assetFactory = &factory;
 }
 
 Engine::Transform* PlayerService::ChooseSpawnPoint() const {
@@ -41,14 +42,9 @@ void PlayerService::LoadPlayer() {
     }
     Engine::Transform* point = ChooseSpawnPoint();
     const Engine::Vector3 position = point ? point->Position() : Engine::Vector3{0.0f};
-    Engine::GameObject* go =
-        GetWorld().Instantiate(playerTemplate, position, Engine::Math::Identity, nullptr, injector);
-    auto* player = go ? go->GetComponent<Player::Caffe::PlayerCaffe>() : nullptr;
-    if (!player) {
-        Engine::Log::Error("PlayerService: the cafe player template has no PlayerCaffe");
-        if (go) GetWorld().Destroy(go);
-        return;
-    }
+    auto* player =
+        assetFactory->InstantiateAndInject<Player::Caffe::PlayerCaffe>(playerTemplate, position, Engine::Math::Identity);
+    if (!player) return;
     playerInstance = Engine::Ref<Player::Caffe::PlayerCaffe>(player);
     player->Init();
     if (cameraService) cameraService->SetFollowTarget(&player->GetTransform());

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
-#include <functional>
-
 namespace Content::Scripts::Services {
+class AssetFactoryService;
 class AssetProviderService;
-}
+}  // namespace Content::Scripts::Services
 namespace Content::Scripts::Storage {
 class StorageService;
 }
@@ -23,15 +22,13 @@ class CameraService;
 
 // Spawns the cafe's one player character: at the pier's landing when coming back from a dive with
 // loot still to be rewarded, else at the start point.
-class PlayerService : public Engine::Component {
+class PlayerService : public Engine::Injectable<PlayerService> {
 public:
-    // Gives a copied template its collaborators before it wakes up.
-    using Injector = std::function<void(Engine::GameObject&)>;
-
     PlayerService(Engine::Transform* playerInitialPoint, Engine::Transform* playerFromSeaPoint);
 
+    // The player is copied through the scene's factory, so its parts get their collaborators.
     void Construct(AssetProviderService& assetProvider, CameraService& cameraService,
-                   Storage::StorageService& storageService, Injector injector);
+                   Storage::StorageService& storageService, AssetFactoryService& assetFactory);
 
     void LoadPlayer();
     // The spawn point LoadPlayer uses for the current save.
@@ -44,7 +41,7 @@ private:
     AssetProviderService* assetProvider = nullptr;
     CameraService* cameraService = nullptr;
     Storage::StorageService* storageService = nullptr;
-    Injector injector;
+    AssetFactoryService* assetFactory = nullptr;
     Engine::Ref<Player::Caffe::PlayerCaffe> playerInstance;
 };
 

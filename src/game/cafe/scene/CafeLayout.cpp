@@ -1,5 +1,6 @@
 #include "game/cafe/scene/CafeLayout.h"
 
+#include "game/cafe/kinds/CafeKinds.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/CurrencyDispenseSO.h"
 
@@ -17,33 +18,42 @@ void ReadVector2(Config::ConfigReader& r, std::string_view key, Engine::Vector2&
     out = Engine::Vector2(v[0], v[1]);
 }
 
+CafeKinds& Kinds(Config::ConfigReader& r) {
+    Config::Registries* lists = r.Assets() ? r.Assets()->GetRegistries() : nullptr;
+    if (!lists) r.Fail("Kind", "the cafe's kinds cannot be read here");
+    return lists->Get<CafeKinds>();
+}
+
+std::string KeyOf(const Config::ConfigReader& r, const char* key) { return r.Path().empty() ? key : r.Path() + "." + key; }
+
 }  // namespace
 
 void CafeLayout::Area::Read(Config::ConfigReader& r) {
+    CafeKinds& kinds = Kinds(r);
     r.Read("Kind", Kind);
+    const AreaKind& kind = kinds.areas.Require(Kind, r.File(), KeyOf(r, "Kind"));
     r.Read("Marker", Marker);
-    if (Kind == EAreaKind::Kitchen) r.Read("Kitchen", Kitchen);
     SO::ReadVector3(r, "Position", Position);
     r.ReadOr("Yaw", Yaw, 0.0f, Config::Range<float>{-360.0f, 360.0f});
     if (r.Has("MarkerOffset")) SO::ReadVector3(r, "MarkerOffset", MarkerOffset);
     r.ReadOr("Model", Model, std::string());
+    if (kind.read) kind.read(r, *this);
+    if (!Model.empty()) kinds.models.Require(Model, r.File(), KeyOf(r, "Model"));
 }
 
 void CafeLayout::Fixture::Read(Config::ConfigReader& r) {
+    CafeKinds& kinds = Kinds(r);
     r.Read("Kind", Kind);
+    const FixtureKind& kind = kinds.fixtures.Require(Kind, r.File(), KeyOf(r, "Kind"));
     SO::ReadVector3(r, "Position", Position);
     r.ReadOr("Yaw", Yaw, 0.0f, Config::Range<float>{-360.0f, 360.0f});
     r.ReadOr("Amount", Amount, 0, Config::Range<int>{0, 1000000});
-    if (Kind == EFixtureKind::MoneyPile) r.ReadOr("Visuals", Visuals, 0, Config::Range<int>{0, 1000});
-    if (Kind == EFixtureKind::DispenserCounter) {
-        r.Read("Item", Item);
-        r.Read("Capacity", Capacity, Config::Range<int>{1, 100});
-        if (Amount > Capacity) r.Fail("Amount", "expected at most the counter's Capacity " + std::to_string(Capacity));
-    }
+    if (kind.read) kind.read(r, *this);
 }
 
 void CafeLayout::ReservedSpot::Read(Config::ConfigReader& r) {
     r.Read("Role", Role);
+    Kinds(r).roles.Require(Role, r.File(), KeyOf(r, "Role"));
     SO::ReadVector3(r, "Position", Position);
     if (r.Has("Size")) SO::ReadVector3(r, "Size", Size);
 }

@@ -18,23 +18,21 @@ namespace Content::Scripts::Cafe {
 
 // Where everything of the cafe stands, as authored in assets/scenes/Cafe.json: the purchasable
 // areas in registry order (each with its marker asset and, for kitchens, its kitchen asset), the
-// fixtures of the first slice, and the spots kept free for what the cafe gets later.
+// fixtures, and the spots kept free for what the cafe gets later. Kinds, models and roles are
+// names registered in the setup's CafeKinds; an unknown one fails the load.
 struct CafeLayout {
-    enum class EAreaKind { Kitchen, Decoration };
-    enum class EFixtureKind { MoneyPile, DispenserCounter, Sink };
-
     struct Area {
-        EAreaKind Kind = EAreaKind::Decoration;
+        std::string Kind;
         Config::AssetRef<SO::MarkerSO> Marker;
         Config::AssetRef<SO::KitchenSO> Kitchen;  // kitchens only
         Engine::Vector3 Position{0.0f};
         float Yaw = 0.0f;  // degrees about +Y
         Engine::Vector3 MarkerOffset{0.0f, 0.0f, -2.0f};  // in the area's own frame: in front of it
-        std::string Model;  // the look of a decoration ("Plants", "Lamps", "Tables")
+        std::string Model;  // the look once bought ("Plants", "Lamps", "Tables"); empty: none
         void Read(Config::ConfigReader& r);
     };
     struct Fixture {
-        EFixtureKind Kind = EFixtureKind::MoneyPile;
+        std::string Kind;
         Engine::Vector3 Position{0.0f};
         float Yaw = 0.0f;
         int Amount = 0;    // money on a pile, items on a counter
@@ -61,23 +59,9 @@ struct CafeLayout {
     void Read(Config::ConfigReader& r);
 
     // Reads and checks <assets>/scenes/<name>.json; marker, kitchen and item names resolve through
-    // the asset database. Throws Config::ConfigError naming the file and the key.
+    // the asset database, kinds through its registries. Throws Config::ConfigError naming the file
+    // and the key.
     static CafeLayout Load(Config::AssetDatabase& assets, const std::string& name = "Cafe");
 };
 
 }  // namespace Content::Scripts::Cafe
-
-namespace Content::Scripts::Config {
-template <>
-struct EnumNames<Cafe::CafeLayout::EAreaKind> {
-    static constexpr std::pair<const char*, Cafe::CafeLayout::EAreaKind> values[] = {
-        {"Kitchen", Cafe::CafeLayout::EAreaKind::Kitchen}, {"Decoration", Cafe::CafeLayout::EAreaKind::Decoration}};
-};
-template <>
-struct EnumNames<Cafe::CafeLayout::EFixtureKind> {
-    static constexpr std::pair<const char*, Cafe::CafeLayout::EFixtureKind> values[] = {
-        {"MoneyPile", Cafe::CafeLayout::EFixtureKind::MoneyPile},
-        {"DispenserCounter", Cafe::CafeLayout::EFixtureKind::DispenserCounter},
-        {"Sink", Cafe::CafeLayout::EFixtureKind::Sink}};
-};
-}  // namespace Content::Scripts::Config

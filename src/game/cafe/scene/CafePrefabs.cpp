@@ -3,24 +3,18 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
-#include "game/cafe/items/FoodDispenser.h"
 #include "game/cafe/items/FoodInventory.h"
-#include "game/cafe/items/FoodReceiver.h"
-#include "game/cafe/items/InputTrigger.h"
 #include "game/economy/currency/CurrencyReceiver.h"
-#include "game/items/ResourceItem.h"
 #include "game/cafe/player/CharacterAnimations.h"
 #include "game/cafe/player/CharacterEffects.h"
 #include "game/cafe/player/CharacterMovement.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/TrailEffect.h"
-#include "game/cafe/scene/CafeContext.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/config/ResourceItemSO.h"
@@ -55,21 +49,6 @@ std::shared_ptr<const Engine::AnimatorController> PlayerAnimatorController() {
         return c;
     }();
     return controller;
-}
-
-Engine::Prefab FishItemPrefab(const Color& color) {
-    Engine::Prefab p;
-    p.name = "FishItem";
-    p.build = [color](GameObject& root) {
-        auto* plate = Models::AddPart(root, "Plate", Engine::MeshBuilder::Box({0.4f, 0.05f, 0.4f}),
-                                      {0.96f, 0.96f, 0.92f, 1.0f}, {0.0f, 0.025f, 0.0f});
-        GameObject& fish = *root.GetWorld().CreateGameObject("Fish", &root.GetTransform());
-        fish.GetTransform().SetLocalPosition({0.0f, 0.06f, 0.0f});
-        fish.GetTransform().SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
-        Models::Fish(fish, color, 0.34f);
-        root.AddComponent<Items::ResourceItem>(plate);
-    };
-    return p;
 }
 
 namespace {
@@ -147,73 +126,10 @@ Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceIt
         player->cafeSkin.skinMeshes = {cafeSkin->Self()};
         player->diveSkin.skinMeshes = {diveSkin->Self()};
         root.AddComponent<Items::FoodInventory>(storage, true, Engine::LayerMask::Of(CafeLayers::Receivers));
-        root.AddComponent<Player::Caffe::CurrencyReceiver>();
+        root.AddComponent<Player::Caffe::CurrencyReceiver>()->SetData(tuning.receiveAnimation,
+                                                                      Engine::LayerMask::Of(CafeLayers::Currency));
     };
     return p;
-}
-
-Engine::GameObject* BuildDispenserCounter(Engine::World& world, const CafeContext& context, const Vector3& at,
-                                          float yawDegrees, const SO::ResourceItemSO* kind, int capacity, int count) {
-    GameObject* root = world.CreateGameObject("DispenserCounter");
-    root->GetTransform().SetPositionAndRotation(at, Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
-    GameObject* body = Child(*root, "Counter", Vector3{0.0f});
-    body->SetLayer(CafeLayers::Obstacles);
-    Models::KitchenCounter(*body);
-    auto* solid = body->AddComponent<Engine::BoxCollider>();
-    solid->SetSize({2.0f, 1.0f, 0.8f});
-    solid->SetCenter({0.0f, 0.5f, 0.0f});
-
-    GameObject* stackObject = Child(*root, "Stack", {-0.3f, 1.0f, 0.0f});
-    auto* stack = stackObject->AddComponent<Storage::FoodStackStorage>();
-    stack->splitStack = true;
-    stack->width = 2;
-    stack->length = 1;
-
-    // The zone in front of the counter where the player stands to pick up.
-    GameObject* zone = Child(*root, "PickUpZone", {0.0f, 0.5f, 1.1f});
-    zone->GetTransform().SetLocalScale({1.8f, 1.0f, 1.0f});
-    auto* box = zone->AddComponent<Engine::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetTriggerMask(Engine::LayerMask::Of(CafeLayers::Player));
-    zone->AddComponent<Items::InputTrigger>(box, Engine::LayerMask::Of(CafeLayers::Player), true);
-    zone->AddComponent<Items::FoodDispenser>(stack);
-    Models::AddPart(*zone, "Mat", Engine::MeshBuilder::Box({1.0f, 0.02f, 1.0f}), {0.35f, 0.75f, 0.55f, 1.0f},
-                    {0.0f, -0.49f, 0.0f});
-
-    context.Inject(*root);
-    stack->Init(capacity, kind);
-    for (int i = 0; i < count; ++i) stack->SpawnAndAdd();
-    return root;
-}
-
-Engine::GameObject* BuildSinkReceiver(Engine::World& world, const CafeContext& context, const Vector3& at,
-                                      float yawDegrees) {
-    GameObject* root = world.CreateGameObject("SinkReceiver");
-    root->GetTransform().SetPositionAndRotation(at, Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
-    GameObject* basin = Child(*root, "Basin", Vector3{0.0f});
-    basin->SetLayer(CafeLayers::Obstacles);
-    Models::AddPart(*basin, "Cabinet", Engine::MeshBuilder::Box({1.2f, 0.9f, 0.7f}), {0.55f, 0.7f, 0.8f, 1.0f},
-                    {0.0f, 0.45f, 0.0f});
-    Models::AddPart(*basin, "Bowl", Engine::MeshBuilder::Box({0.8f, 0.12f, 0.5f}), {0.85f, 0.9f, 0.95f, 1.0f},
-                    {0.0f, 0.96f, 0.0f});
-    auto* solid = basin->AddComponent<Engine::BoxCollider>();
-    solid->SetSize({1.2f, 1.0f, 0.7f});
-    solid->SetCenter({0.0f, 0.5f, 0.0f});
-
-    GameObject* spot = Child(*root, "DropSpot", {0.0f, 0.25f, 0.75f});
-    spot->SetLayer(CafeLayers::Receivers);
-    auto* box = spot->AddComponent<Engine::BoxCollider>();
-    box->SetIsTrigger(true);
-    box->SetTriggerMask(Engine::LayerMask::None);
-    box->SetSize({1.2f, 0.5f, 0.8f});
-    GameObject* drain = Child(*root, "Drain", {0.0f, 1.0f, 0.0f});
-    auto* sinkStack = spot->AddComponent<Storage::FoodStackStorage>();
-    sinkStack->SetSpawnpoint(&drain->GetTransform());
-    spot->AddComponent<Items::FoodReceiver>(sinkStack, true, false);
-    Models::AddPart(*spot, "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 0.8f}), {0.9f, 0.45f, 0.35f, 1.0f},
-                    {0.0f, -0.24f, 0.0f});
-    context.Inject(*root);
-    return root;
 }
 
 }  // namespace Content::Scripts::Cafe::CafePrefabs

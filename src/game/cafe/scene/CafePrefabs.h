@@ -10,17 +10,17 @@ class AnimatorController;
 }
 namespace Content::Scripts::SO {
 class ResourceItemSO;
+class CurrencyAnimationSO;
 }
 
 namespace Content::Scripts::Cafe {
-
-struct CafeContext;
 
 // Tuning of the cafe player template.
 struct CafePlayerTuning {
     float speed = 4.5f;          // units per second at full deflection
     float rotationSpeed = 12.0f; // turning factor per second
     int capacity = 5;
+    const SO::CurrencyAnimationSO* receiveAnimation = nullptr;  // piles flying into the player
 };
 
 namespace CafePrefabs {
@@ -30,18 +30,9 @@ namespace CafePrefabs {
 std::shared_ptr<const Engine::AnimatorController> PlayerAnimatorController();
 
 // The cafe player template: character controller, carried stack on the arms, both outfits, the
-// guide arrow, the trail and the hand-over inventory. Collaborators come through the context's injector.
+// guide arrow, the trail, the hand-over inventory and the money pickup. Copied through the scene's
+// container like every template, so its parts get their collaborators.
 Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceItemSO* carriedKind);
-
-// A low-poly item template (a fish on a small plate).
-Engine::Prefab FishItemPrefab(const Engine::Color& color);
-
-// A counter whose stack gives `count` items of `kind` to a player standing in front of it.
-Engine::GameObject* BuildDispenserCounter(Engine::World& world, const CafeContext& context, const Engine::Vector3& at,
-                                          float yawDegrees, const SO::ResourceItemSO* kind, int capacity, int count);
-// A sink spot in front of a wash basin that destroys every item handed to it.
-Engine::GameObject* BuildSinkReceiver(Engine::World& world, const CafeContext& context, const Engine::Vector3& at,
-                                      float yawDegrees);
 
 }  // namespace CafePrefabs
 }  // namespace Content::Scripts::Cafe

@@ -25,11 +25,18 @@
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
-#include "game/cafe/scene/CafeSceneWiring.h"
+#include "game/cafe/kinds/CafeKinds.h"
+#include "game/cafe/kinds/CafeParts.h"
+#include "game/cafe/scene/CafeAreasBuilder.h"
+#include "game/cafe/scene/CafeLayout.h"
+#include "game/cafe/scene/CafeMarkerPanel.h"
+#include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
+#include "game/config/Registries.h"
+#include "game/config/TemplateLibrary.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
-#include "game/frame/boot/TemplateLibrary.h"
+#include "game/frame/scopes/SceneContext.h"
 
 namespace Content::Scripts::Cafe::Scene {
 
@@ -41,16 +48,6 @@ using Engine::Vector2;
 using Engine::Vector3;
 namespace Models = Engine::Models;
 
-// What the player template is built with; set by each cafe build before the player is spawned.
-struct PlayerTemplateState {
-    CafePlayerTuning tuning;
-    const SO::ResourceItemSO* carried = nullptr;
-};
-PlayerTemplateState& PlayerTemplate() {
-    static PlayerTemplateState state;
-    return state;
-}
-
 GameObject* Part(Engine::World& world, const char* name, const std::shared_ptr<Engine::Mesh>& mesh, const Color& color,
                  const Vector3& at, const Vector3& euler = Vector3{0.0f}) {
     GameObject* go = world.CreateGameObject(name);
@@ -58,17 +55,6 @@ GameObject* Part(Engine::World& world, const char* name, const std::shared_ptr<E
     go->GetTransform().SetEulerAngles(euler);
     go->AddComponent<Engine::MeshRenderer>(mesh, Models::SharedColor(color));
     return go;
-}
-
-// A wall piece the character bumps into and the walkers path around.
-void Solid(GameObject& go, const Vector3& size, const Vector3& center) {
-    go.SetLayer(CafeLayers::Obstacles);
-    auto* box = go.AddComponent<Engine::BoxCollider>();
-    box->SetSize(size);
-    box->SetCenter(center);
-    auto* obstacle = go.AddComponent<Engine::NavMeshObstacle>();
-    obstacle->SetSize(size);
-    obstacle->SetCenter(center);
 }
 
 void BuildLighting(Engine::World& world) {
@@ -84,7 +70,7 @@ void BuildLighting(Engine::World& world) {
 }
 
 // Floor, railing, sea, pier and the quiet decoration around the areas.
-void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
+void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const CafeKinds& kinds) {
     const float hx = layout.FloorSize.x * 0.5f, hz = layout.FloorSize.y * 0.5f;
     // Sand all round, low enough that its waves never poke through the boardwalk deck on top.
     Part(world, "Sand", Engine::MeshBuilder::WavyPlane({layout.FloorSize.x + 40.0f, layout.FloorSize.y + 16.0f}, 24, 0.1f, 3),
@@ -111,7 +97,7 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
         Models::AddPart(*go, "Low", Engine::MeshBuilder::Box({length, 0.08f, 0.1f}), rail, {0.0f, 0.4f, 0.0f});
         for (float x = -length * 0.5f; x <= length * 0.5f + 0.01f; x += 2.0f)
             Models::AddPart(*go, "Post", Engine::MeshBuilder::Box({0.16f, 0.95f, 0.16f}), post, {x, 0.47f, 0.0f});
-        Solid(*go, {length, 1.2f, 0.4f}, {0.0f, 0.6f, 0.0f});
+        CafeParts::Solid(*go, {length, 1.2f, 0.4f}, {0.0f, 0.6f, 0.0f});
     };
     railing("RailingLeft", {-hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
     railing("RailingRight", {hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
@@ -119,7 +105,7 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
     // The sea edge: a low kerb keeps the player on the deck.
     GameObject* kerb = Part(world, "SeaKerb", Engine::MeshBuilder::Box({layout.FloorSize.x, 0.25f, 0.3f}),
                             {0.62f, 0.46f, 0.33f, 1.0f}, {0.0f, 0.1f, hz});
-    Solid(*kerb, {layout.FloorSize.x, 1.2f, 0.4f}, {0.0f, 0.5f, 0.0f});
+    CafeParts::Solid(*kerb, {layout.FloorSize.x, 1.2f, 0.4f}, {0.0f, 0.5f, 0.0f});
 
     // The sea beyond the deck, and the pier the dives start from.
     Part(world, "Seabed", Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 20, 0.4f, 5), {0.76f, 0.7f, 0.5f, 1.0f},
@@ -129,12 +115,6 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
     waterMaterial->glossiness = 0.8f;
     water->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 24, 0.08f, 9), waterMaterial);
     water->GetTransform().SetPosition({0.0f, -0.3f, hz + 30.0f});
-    for (const auto& spot : layout.ReservedSpots) {
-        if (spot.Role != "RampToPiers") continue;
-        GameObject* pier = world.CreateGameObject("Pier");
-        Models::Pier(*pier, 10.0f, 2.2f);
-        pier->GetTransform().SetPosition({spot.Position.x, -0.05f, hz + 0.2f});
-    }
     const Vector3 rocks[] = {{-8.0f, -0.4f, hz + 4.0f}, {-3.5f, -0.5f, hz + 7.0f}, {13.5f, 0.0f, hz - 2.0f},
                              {-14.0f, 0.0f, 4.0f}};
     for (uint32_t i = 0; i < 4; ++i) {
@@ -153,36 +133,22 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout) {
             Models::AddPart(*palm, "Frond", Engine::MeshBuilder::Box({0.5f, 0.06f, 2.2f}), {0.25f, 0.65f, 0.3f, 1.0f},
                             {0.0f, 4.0f, 0.0f}, {20.0f, 72.0f * static_cast<float>(k), 0.0f});
     }
-    // Tables wait on the dining spots, and a reception desk, as the cafe's future.
-    for (const auto& spot : layout.ReservedSpots) {
-        if (spot.Role == "DiningArea") {
-            for (float dx : {-1.1f, 1.1f}) {
-                GameObject* table = world.CreateGameObject("DiningTable");
-                Models::Table(*table, {0.93f, 0.87f, 0.76f, 1.0f});
-                table->GetTransform().SetPosition(spot.Position + Vector3{dx, 0.0f, 0.0f});
-            }
-        } else if (spot.Role == "Reception") {
-            GameObject* desk = Part(world, "ReceptionDesk", Engine::MeshBuilder::Box({spot.Size.x * 0.6f, 1.0f, 0.7f}),
-                                    {0.86f, 0.5f, 0.36f, 1.0f}, spot.Position + Vector3{0.0f, 0.5f, 0.0f});
-            Solid(*desk, {spot.Size.x * 0.6f, 1.0f, 0.7f}, Vector3{0.0f});
-        }
-    }
+    // What already stands on the spots kept for the cafe's future.
+    for (const auto& spot : layout.ReservedSpots)
+        if (const SpotRole* role = kinds.roles.Find(spot.Role)) (*role)(world, layout, spot);
 }
 
 }  // namespace
 
 void CafeScene::Build(Scopes::SceneContext& scene) {
     Engine::World& world = scene.World;
+    const CafeKinds& kinds = scene.Registries.Get<CafeKinds>();
     // A broken data file stops the game as a configuration error, naming the file and the key.
     CafeLayout layout = CafeLayout::Load(scene.Assets);
-    CafeSceneTuning tuning = scene.Assets.Load<CafeSceneTuning>("CafeScene");
-    PlayerTemplate().tuning.speed = tuning.PlayerSpeed;
-    PlayerTemplate().tuning.rotationSpeed = tuning.PlayerRotationSpeed;
-    PlayerTemplate().tuning.capacity = tuning.PlayerCapacity;
-    PlayerTemplate().carried = tuning.CarriedItem.asset;
+    const CafeSceneTuning& tuning = scene.Assets.Load<CafeSceneTuning>("CafeScene");
 
     BuildLighting(world);
-    BuildSurroundings(world, layout);
+    BuildSurroundings(world, layout, kinds);
 
     // The rendering camera and the two follow cameras (the ramp's waits below the main one).
     GameObject* cameraObject = world.CreateGameObject("Main Camera");
@@ -233,24 +199,40 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
 
     // The cafe's service objects, where the installer's component bindings find them.
     Engine::Transform& root = scene.Root.GetTransform();
-    world.CreateGameObject("CafeService", &root)->AddComponent<Area::CafeService>();
-    world.CreateGameObject("CurrencyDispenseService", &root)->AddComponent<Player::Caffe::CurrencyDispenseService>();
+    GameObject* registry = world.CreateGameObject("CafeService", &root);
+    registry->AddComponent<Area::CafeService>();
+    world.CreateGameObject("CurrencyDispenseService", &root)
+        ->AddComponent<Player::Caffe::CurrencyDispenseService>()
+        ->SetData(tuning.DispenseAnimation.asset);
     world.CreateGameObject("JoystickService", &root)->AddComponent<Services::JoystickService>(joystick);
     world.CreateGameObject("CameraService", &root)
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
-    world.CreateGameObject("CafeSceneWiring", &root)->AddComponent<CafeSceneWiring>(std::move(layout), tuning);
+
+    // The areas with their markers and working parts, then the fixed pieces.
+    CafeAreasBuilder::Build(world, layout, kinds, tuning.PurchaseAnimation.asset, *registry, &BuildMarkerPanel);
+    CafeBuild build{scene, tuning};
+    for (const CafeLayout::Fixture& f : layout.Fixtures)
+        if (const FixtureKind* kind = kinds.fixtures.Find(f.Kind)) kind->build(build, f);
 }
 
 void AddCafeScene(GameSetup& setup) {
+    RegisterCafeKinds(setup.Registries().Get<CafeKinds>());
+    // The player is built with the cafe's tuning, read (and checked) when the cafe is built.
+    Config::AssetDatabase* assets = &setup.Assets();
     Engine::Prefab player;
     player.name = CafeScene::PlayerTemplateName;
-    player.build = [](GameObject& root) {
-        const PlayerTemplateState& state = PlayerTemplate();
-        CafePrefabs::PlayerPrefab(state.tuning, state.carried).build(root);
+    player.build = [assets](GameObject& root) {
+        const CafeSceneTuning& tuning = assets->Load<CafeSceneTuning>("CafeScene");
+        CafePlayerTuning own;
+        own.speed = tuning.PlayerSpeed;
+        own.rotationSpeed = tuning.PlayerRotationSpeed;
+        own.capacity = tuning.PlayerCapacity;
+        own.receiveAnimation = tuning.ReceiveAnimation.asset;
+        CafePrefabs::PlayerPrefab(own, tuning.CarriedItem.asset).build(root);
     };
-    SO::TemplateLibrary::Register(CafeScene::PlayerTemplateName, std::move(player));
+    setup.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
     setup.AddCafeContent(&CafeScene::Build);
 }
 

@@ -11,8 +11,8 @@ namespace Content::Scripts::Cafe::Scene {
 // The seaside cafe as the player sees it: the boardwalk and sand inside a low railing, the sea and
 // the pier beyond, the lighting, the follow cameras, the on-screen stick and a small counter of
 // money, fish and level; the cafe's service objects on the scene's installer object, and the
-// areas, markers, kitchens and fixtures of assets/scenes/Cafe.json (wired by CafeSceneWiring once
-// the services exist). Tuning: assets/config/CafeScene.json.
+// areas, markers, kitchens and fixtures of assets/scenes/Cafe.json, built by the kinds registered
+// in the setup's CafeKinds. Tuning: assets/config/CafeScene.json.
 class CafeScene {
 public:
     // The cafe player's template in the template library.
@@ -23,7 +23,8 @@ public:
     static void Build(Scopes::SceneContext& scene);
 };
 
-// Registers the cafe player template and the cafe's content; call before GameSetup::Start.
+// Registers the cafe's kinds, the cafe player template and the cafe's content; call before
+// GameSetup::Start.
 void AddCafeScene(GameSetup& setup);
 
 }  // namespace Content::Scripts::Cafe::Scene

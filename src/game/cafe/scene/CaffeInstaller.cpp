@@ -2,6 +2,7 @@
 
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
+#include "game/cafe/items/ServiceHandOverFeedback.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/input/MobileInputService.h"
 #include "game/cafe/player/PlayerService.h"
@@ -21,14 +22,14 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     BindService<Player::Caffe::CurrencyDispenseService>(container);
     BindService<Services::JoystickService>(container);
     BindService<Services::Caffe::CameraService>(container);
-    // The spawner's Construct also takes how copies get their collaborators, which the container
-    // cannot resolve: the cafe scene wires it (CafeSceneWiring); bound here as the component it is.
-    container.BindComponent<Services::Caffe::PlayerService>(GetGameObject());
+    BindService<Services::Caffe::PlayerService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();
     container.Bind<Storage::StorageSaver>();
     container.Bind<Services::AssetFactoryService>().Lazy();
     container.Bind<Services::IInputService, Services::MobileInputService>();
+    // Hand-overs buzz and tap through the application's haptics and audio, when there are any.
+    container.Bind<Cafe::Items::IHandOverFeedback, Cafe::Items::ServiceHandOverFeedback>();
 }
 
 }  // namespace Content::Scripts::Installers

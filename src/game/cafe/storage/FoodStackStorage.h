@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -28,7 +28,7 @@ namespace Content::Scripts::Cafe::Storage {
 
 // The visible stack of items wherever food is held: the player's arms, a kitchen's input and
 // output, a seat's plate, a counter or a sink. Last in, first out; one kind; up to a capacity.
-class FoodStackStorage : public Engine::Component {
+class FoodStackStorage : public Engine::Injectable<FoodStackStorage> {
 public:
     using ResourceItem = Items::ResourceItem;
     // Item kinds are configuration assets that outlive every scene.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 #include "game/items/ICurrencyReceiver.h"
 
@@ -24,7 +24,7 @@ class FoodStackStorage;
 
 // Turns the player's wallet resource (raw fish from the sea) into items on an area's stack, one
 // per cycle, while the player stands at it.
-class StorageCurrencyInput : public Engine::Component, public Items::ICurrencyReceiver {
+class StorageCurrencyInput : public Engine::Injectable<StorageCurrencyInput>, public Items::ICurrencyReceiver {
 public:
     StorageCurrencyInput(FoodStackStorage* storage, Items::InputTrigger* inputTrigger,
                          Progress::ProgressHandler* progressHandler, float receivingDelay = 0.25f,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/routine/Routine.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ class Wallet;
 
 // On the cafe player: every 0.25 s empties the first money pile underfoot and flies its coins in,
 // crediting each coin's share to the wallet as it arrives.
-class CurrencyReceiver : public Engine::Component {
+class CurrencyReceiver : public Engine::Injectable<CurrencyReceiver> {
 public:
     static constexpr float PickupInterval = 0.25f;
     static constexpr float PickupRadius = 0.25f;

@@ -1,23 +1,9 @@
 #include "game/frame/boot/GameDataSO.h"
 
 #include "game/config/ConfigReader.h"
-#include "game/frame/boot/TemplateLibrary.h"
+#include "game/config/TemplateLibrary.h"
 
 namespace Content::Scripts::SO {
-namespace {
-
-void ReadTemplate(Config::ConfigReader& reader, std::string_view key, Engine::Prefab& out) {
-    out = Engine::Prefab{};
-    if (!reader.Has(key)) return;
-    std::string name;
-    reader.Read(key, name);
-    if (name.empty()) reader.Fail(key, "expected the name of a template, found an empty name");
-    const Engine::Prefab* found = TemplateLibrary::Find(name);
-    if (!found) reader.Fail(key, "unknown template \"" + name + "\"");
-    out = *found;
-}
-
-}  // namespace
 
 void AssetLibrary::Read(Config::ConfigReader& reader) {
     ReadTemplate(reader, "PlayerSeaTemplate", PlayerSeaTemplate);

@@ -3,10 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
-#include "engine/di/InjectTarget.h"
-
-#include <memory>
-#include <type_traits>
 
 namespace Content::Scripts::Installers {
 
@@ -17,23 +13,12 @@ public:
     virtual void InstallBindings(Engine::Container& container) = 0;
 
 protected:
-    // The first T on this object or its active children, as the one T, wired at container start.
-    // A service written as a plain component with a Construct(...) is wired right after its
-    // binding, at its place in the order, as an injectable one would be.
+    // The first T on this object or its active children, as the one T; an injectable one receives
+    // its Construct at container start, at its place in the binding order.
     template <class T>
     void BindService(Engine::Container& container) {
         container.BindComponent<T>(GetGameObject());
-        if constexpr (!std::is_base_of_v<Engine::InjectTarget, T> && requires { &T::Construct; }) {
-            container.BindFactory<Wiring<T>>([](Engine::Container& c) {
-                c.CallConstruct(c.Resolve<T>());
-                return std::make_unique<Wiring<T>>();
-            });
-        }
     }
-
-private:
-    template <class T>
-    struct Wiring {};
 };
 
 }  // namespace Content::Scripts::Installers

@@ -4,15 +4,12 @@
 
 namespace Content::Scripts::Installers {
 
-std::map<std::string, ScriptablesInstaller::Kind>& ScriptablesInstaller::Kinds() {
-    static std::map<std::string, Kind> kinds;
-    return kinds;
-}
-
 void ScriptablesInstaller::Entry::Read(Config::ConfigReader& reader) {
     reader.Read("kind", kind);
     reader.Read("asset", asset);
-    if (!IsKindRegistered(kind)) reader.Fail("kind", "unknown kind of configuration asset \"" + kind + "\"");
+    Config::Registries* lists = reader.Assets() ? reader.Assets()->GetRegistries() : nullptr;
+    if (!lists) reader.Fail("kind", "kinds of configuration asset cannot be read here");
+    found = &lists->Get<ConfigKinds>().Require(kind, reader.File(), reader.Path().empty() ? "kind" : reader.Path() + ".kind");
     if (asset.empty()) reader.Fail("asset", "expected the name of an asset, found an empty name");
 }
 
@@ -29,12 +26,12 @@ void ScriptablesInstaller::LoadAssets(Config::AssetDatabase& assets, const std::
             throw Config::ConfigError(assets.DisplayPath(ownName), "scriptables[" + std::to_string(i) + "].asset",
                                       "unknown asset \"" + entry.asset + "\"");
         }
-        loaded.push_back(Kinds().at(entry.kind).load(assets, entry.asset));
+        loaded.push_back(entry.found->load(assets, entry.asset));
     }
 }
 
 void ScriptablesInstaller::InstallBindings(Engine::Container& container) const {
-    for (size_t i = 0; i < loaded.size(); ++i) Kinds().at(scriptables[i].kind).bind(container, loaded[i]);
+    for (size_t i = 0; i < loaded.size(); ++i) scriptables[i].found->bind(container, loaded[i]);
 }
 
 }  // namespace Content::Scripts::Installers

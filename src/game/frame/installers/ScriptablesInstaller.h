@@ -2,42 +2,65 @@
 
 #include "engine/di/Container.h"
 #include "game/config/AssetDatabase.h"
+#include "game/frame/utils/KindRegistry.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace Content::Scripts::Installers {
+
+// How a configuration asset is declared, in one place:
+// 1. a default-constructible type with `void Read(Config::ConfigReader&)` listing its fields with
+//    their ranges (`r.Read("Cost", Cost, Range<int>{0, 1000000})`, `r.ReadOr(...)` for defaults);
+// 2. its file, assets/config/<Name>.json, loaded with `assets.Load<T>("Name")` (or referenced from
+//    another asset through a `Config::AssetRef<T>` field), checked as it loads;
+// 3. for one the application's services receive through their constructors (`const XConfig&`):
+//    its kind registered once in the setup's ConfigKinds (`kinds.Register<XConfig>("XConfig")`, in
+//    GameSetup) and an entry in assets/config/ScriptablesInstaller.json naming kind and asset.
+
+// How a kind of configuration asset is loaded and bound.
+struct ConfigKind {
+    std::function<const void*(Config::AssetDatabase&, const std::string&)> load;
+    std::function<void(Engine::Container&, const void*)> bind;
+};
+
+// The kinds ScriptablesInstaller.json may list, one set per game setup (Config::Registries).
+class ConfigKinds : public Utils::KindRegistry<ConfigKind> {
+public:
+    ConfigKinds() : KindRegistry("kind of configuration asset") {}
+
+    // Makes a configuration type listable under `kind`, bound as itself and as `Interfaces`.
+    template <class T, class... Interfaces>
+    void Register(const std::string& kind) {
+        KindRegistry::Register(
+            kind, ConfigKind{[](Config::AssetDatabase& db, const std::string& asset) -> const void* {
+                                 return &db.Load<T>(asset);
+                             },
+                             [](Engine::Container& container, const void* asset) {
+                                 [[maybe_unused]] auto binding =
+                                     container.BindInstance<T>(*const_cast<T*>(static_cast<const T*>(asset)));
+                                 (binding.template AlsoAs<Interfaces>(), ...);
+                             }});
+    }
+};
 
 // A configuration asset listing configuration assets; each listed asset is bound, in list order,
 // as the one instance of its own type and of the interfaces its kind was registered with. Plain
 // services receive their configuration this way (a constructor taking `const XConfig&`).
 // File: assets/config/ScriptablesInstaller.json
 //   { "scriptables": [ { "kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig" } ] }
-// "kind" is a name given to RegisterKind, "asset" the configuration file's name.
+// "kind" is a name registered in the setup's ConfigKinds, "asset" the configuration file's name.
 class ScriptablesInstaller {
 public:
     struct Entry {
         std::string kind;
         std::string asset;
+        const ConfigKind* found = nullptr;
         void Read(Config::ConfigReader& reader);
     };
 
-    // Makes a configuration type listable under `kind`.
-    template <class T, class... Interfaces>
-    static void RegisterKind(const std::string& kind) {
-        Kinds()[kind] = Kind{
-            [](Config::AssetDatabase& db, const std::string& asset) -> const void* { return &db.Load<T>(asset); },
-            [](Engine::Container& container, const void* asset) {
-                [[maybe_unused]] auto binding =
-                    container.BindInstance<T>(*const_cast<T*>(static_cast<const T*>(asset)));
-                (binding.template AlsoAs<Interfaces>(), ...);
-            }};
-    }
-    static bool IsKindRegistered(const std::string& kind) { return Kinds().contains(kind); }
-
-    // Reads the list; an unregistered kind is an error naming its key.
+    // Reads the list; an unregistered kind is an error naming its key and the known kinds.
     void Read(Config::ConfigReader& reader);
     // Loads every listed asset (their own errors name their own files; a missing one names its
     // key here). Done at start so that no scene change meets a broken file.
@@ -49,12 +72,6 @@ public:
     const std::vector<Entry>& Scriptables() const { return scriptables; }
 
 private:
-    struct Kind {
-        std::function<const void*(Config::AssetDatabase&, const std::string&)> load;
-        std::function<void(Engine::Container&, const void*)> bind;
-    };
-    static std::map<std::string, Kind>& Kinds();
-
     std::vector<Entry> scriptables;
     std::vector<const void*> loaded;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 
 #include <memory>
@@ -20,7 +20,7 @@ class StorageDB;
 
 // Application-lifetime owner of the save object. Loads it once when wired and writes it when the
 // application quits, is paused or loses focus; nothing else (a scene change) writes it.
-class StorageService : public Engine::Component {
+class StorageService : public Engine::Injectable<StorageService> {
 public:
     // Scene data: the new player's save and the save object whose kind is the backend.
     void SetData(std::shared_ptr<Save::InitialSaveData> initialSaveData,

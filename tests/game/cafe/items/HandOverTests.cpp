@@ -13,7 +13,9 @@
 #include "game/cafe/items/InputTrigger.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/progress/ProgressHandler.h"
-#include "game/cafe/scene/CafeContext.h"
+#include "engine/di/Container.h"
+#include "game/cafe/kinds/CafeFixtures.h"
+#include "game/economy/Wallet.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
 #include "game/cafe/storage/FoodStackStorage.h"
@@ -48,7 +50,8 @@ struct HandOverFixture : ::testing::Test {
     CafeTest::RecordingFeedback feedback;
     CafeTest::Kinds kinds;
     FakeInput input;
-    Cafe::CafeContext context;
+    // The fixture's collaborators, given to components the way the cafe scene gives them.
+    Engine::Container container;
     Storage::StorageService* storage = nullptr;
     Engine::GameObject* carrier = nullptr;
     FoodStackStorage* carried = nullptr;
@@ -57,10 +60,12 @@ struct HandOverFixture : ::testing::Test {
     void SetUp() override {
         tw.World().GetSystem<Engine::PhysicsSystem>();
         storage = CafeTest::MakeStorageService(tw.World());
-        context.storageService = storage;
-        context.inputService = &input;
-        context.feedback = &feedback;
-        context.itemTemplates = &kinds.templates;
+        container.BindInstance<Storage::StorageService>(*storage);
+        container.BindInstance<Services::IInputService>(input);
+        container.BindInstance<Cafe::Items::IHandOverFeedback>(feedback);
+        container.BindInstance<Cafe::Items::ItemTemplateLibrary>(kinds.templates);
+        container.Bind<Player::Caffe::Wallet>();
+        container.Start();
         carrier = tw.Create("Carrier");
         carrier->SetLayer(CafeLayers::Player);
         carrier->GetTransform().SetPosition({20.0f, 0.0f, 20.0f});
@@ -68,12 +73,18 @@ struct HandOverFixture : ::testing::Test {
         carried = carrier->AddComponent<FoodStackStorage>();
         carried->useHaptic = true;
         inventory = carrier->AddComponent<FoodInventory>(carried, true, Engine::LayerMask::Of(CafeLayers::Receivers));
-        context.Inject(*carrier);
+        container.InjectGameObject(*carrier);
         carried->Init(5, &kinds.cooked);
         tw.Step();
     }
 
     void MoveCarrier(const Vector3& p) { carrier->GetTransform().SetPosition(p); }
+    Engine::GameObject* Counter(const Vector3& at, int capacity, int count) {
+        Engine::GameObject* counter = Cafe::CafeFixtures::BuildDispenserCounter(tw.World(), at, 0.0f);
+        container.InjectGameObject(*counter);
+        Cafe::CafeFixtures::StockCounter(*counter, capacity, &kinds.cooked, count);
+        return counter;
+    }
 };
 
 TEST_F(HandOverFixture, TriggerCountsOnlyItsLayersScalesWhileSomeoneIsInsideAndNamesThePlayer) {
@@ -117,7 +128,7 @@ TEST_F(HandOverFixture, TriggerCountsOnlyItsLayersScalesWhileSomeoneIsInsideAndN
 }
 
 TEST_F(HandOverFixture, ReceivesOneTopItemPerQuarterSecondAndStopsOnLeaving) {
-    auto* counter = Cafe::CafePrefabs::BuildDispenserCounter(tw.World(), context, {0, 0, 0}, 0.0f, &kinds.cooked, 6, 6);
+    auto* counter = Counter({0, 0, 0}, 6, 6);
     auto* source = counter->GetComponentInChildren<FoodStackStorage>();
     ASSERT_EQ(source->Count(), 6);
     Cafe::Items::ResourceItem* top = source->GetPreviousFood();
@@ -141,8 +152,8 @@ TEST_F(HandOverFixture, ReceivesOneTopItemPerQuarterSecondAndStopsOnLeaving) {
 }
 
 TEST_F(HandOverFixture, LeavingAnyDispenserStopsReceivingEvenInsideAnother) {
-    auto* near = Cafe::CafePrefabs::BuildDispenserCounter(tw.World(), context, {0, 0, 0}, 0.0f, &kinds.cooked, 6, 6);
-    Cafe::CafePrefabs::BuildDispenserCounter(tw.World(), context, {1.2f, 0, 0}, 0.0f, &kinds.cooked, 6, 6);
+    auto* near = Counter({0, 0, 0}, 6, 6);
+    Counter({1.2f, 0, 0}, 6, 6);
     MoveCarrier({0.6f, 0.0f, 1.1f});  // inside both zones
     tw.StepSeconds(0.1);
     ASSERT_TRUE(inventory->IsReceiving());
@@ -157,8 +168,7 @@ TEST_F(HandOverFixture, LeavingAnyDispenserStopsReceivingEvenInsideAnother) {
 TEST_F(HandOverFixture, SinkTakesOneItemPerQuarterSecondAndDestroysIt) {
     for (int i = 0; i < 3; ++i) carried->SpawnAndAdd();
     Engine::Ref<Cafe::Items::ResourceItem> top(carried->GetPreviousFood());
-    auto* sink = Cafe::CafePrefabs::BuildSinkReceiver(tw.World(), context, {0, 0, 0}, 0.0f);
-    (void)sink;
+    container.InjectGameObject(*Cafe::CafeFixtures::BuildSinkReceiver(tw.World(), {0, 0, 0}, 0.0f));
     MoveCarrier({0.0f, 0.0f, 0.75f});
     // The search runs every 0.25 s, so the first give comes within one interval.
     ASSERT_GE(tw.StepUntil([&] { return carried->Count() == 2; }, 16), 0);
@@ -181,7 +191,7 @@ TEST_F(HandOverFixture, StandStillReceiverWaitsUntilTheStickIsReleased) {
     box->SetTriggerMask(Engine::LayerMask::None);
     auto* counterStack = spot->AddComponent<FoodStackStorage>();
     spot->AddComponent<Cafe::Items::FoodReceiver>(counterStack, false, true);
-    context.Inject(*spot);
+    container.InjectGameObject(*spot);
     counterStack->Init(4, &kinds.cooked);
 
     input.axis = {0.0f, 0.02f};  // squared 0.0004: still walking
@@ -202,7 +212,7 @@ TEST_F(HandOverFixture, WalletFishBecomeFourItemsASecondUntilTheStackIsFullOrThe
         int fishAtEnd;
     };
     const Case cases[] = {{10, 6, 4, 6, 4}, {2, 6, 2, 2, 0}};
-    Player::Caffe::Wallet wallet(*storage);
+    Player::Caffe::Wallet& wallet = container.Resolve<Player::Caffe::Wallet>();
     float x = 0.0f;
     for (const Case& c : cases) {
         wallet.Withdraw(SO::EResourceType::RawFish, 1000);
@@ -215,8 +225,7 @@ TEST_F(HandOverFixture, WalletFishBecomeFourItemsASecondUntilTheStackIsFullOrThe
         auto* timer = area->AddComponent<Cafe::Progress::ProgressHandler>();
         auto* stack = area->AddComponent<FoodStackStorage>();
         auto* converter = area->AddComponent<Cafe::Storage::StorageCurrencyInput>(stack, zone, timer);
-        context.Inject(*area);
-        converter->Construct(wallet, *storage, &feedback);
+        container.InjectGameObject(*area);
         converter->Init();
         stack->Init(c.capacity, &kinds.raw);
 

@@ -14,7 +14,9 @@
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/player/TrailEffect.h"
-#include "game/cafe/scene/CafeContext.h"
+#include "engine/di/Container.h"
+#include "game/economy/Wallet.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/cafe/scene/CafePrefabs.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/view/Popup.h"
@@ -42,7 +44,7 @@ struct PlayerFixture : ::testing::Test {
     CafeTest::Kinds kinds;
     CafeTest::RecordingFeedback feedback;
     FakeInput input;
-    Cafe::CafeContext context;
+    Engine::Container container;
     Services::Caffe::CameraService* cameras = nullptr;
     PlayerCaffe* player = nullptr;
     Cafe::CafePlayerTuning tuning;
@@ -54,14 +56,16 @@ struct PlayerFixture : ::testing::Test {
         auto* camera = camObject->AddComponent<Engine::Camera>();
         camObject->AddComponent<Engine::CameraBrain>();
         cameras = tw.Create("CameraService")->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, camera);
-        context.storageService = CafeTest::MakeStorageService(tw.World());
-        context.inputService = &input;
-        context.cameraService = cameras;
-        context.feedback = &feedback;
-        context.itemTemplates = &kinds.templates;
+        container.BindInstance<Storage::StorageService>(*CafeTest::MakeStorageService(tw.World()));
+        container.BindInstance<Services::IInputService>(input);
+        container.BindInstance<Services::Caffe::CameraService>(*cameras);
+        container.BindInstance<Cafe::Items::IHandOverFeedback>(feedback);
+        container.BindInstance<Cafe::Items::ItemTemplateLibrary>(kinds.templates);
+        container.Bind<Player::Caffe::Wallet>();
+        container.Start();
         tuning.speed = 4.0f;
-        auto* go = tw.World().Instantiate(Cafe::CafePrefabs::PlayerPrefab(tuning, &kinds.cooked), Vector3{0.0f},
-                                          Engine::Math::Identity, nullptr, context.Injector());
+        auto* go = container.Instantiate(tw.World(), Cafe::CafePrefabs::PlayerPrefab(tuning, &kinds.cooked),
+                                         Vector3{0.0f}, Engine::Math::Identity);
         player = go->GetComponent<PlayerCaffe>();
         player->Init();
         tw.Step();
@@ -195,7 +199,15 @@ TEST(PlayerSpawn, ComingBackWithUnrewardedLootUsesThePierPoint) {
         auto* storage = CafeTest::MakeStorageService(tw.World());
         if (withLoot) storage->SavesDataObject().SeaAccumulatedData().AddResource(SO::EResourceType::RawFish, 3);
         auto* cameras = tw.Create("Cams")->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
-        Cafe::CafeContext context{storage, &input, cameras, nullptr, &kinds.templates};
+        Engine::Container container;
+        container.BindInstance<Engine::World>(tw.World());
+        container.BindInstance<Storage::StorageService>(*storage);
+        container.BindInstance<Services::IInputService>(input);
+        container.BindInstance<Services::Caffe::CameraService>(*cameras);
+        container.BindInstance<Cafe::Items::ItemTemplateLibrary>(kinds.templates);
+        container.Bind<Player::Caffe::Wallet>();
+        container.Bind<Services::AssetFactoryService>();
+        container.Start();
         auto gameData = std::make_shared<SO::GameDataSO>("Cafe", "Sea");
         gameData->GetAssetLibrary().PlayerCaffeTemplate = Cafe::CafePrefabs::PlayerPrefab({}, &kinds.cooked);
         auto* provider = tw.Create("Assets")->AddComponent<Services::AssetProviderService>(gameData);
@@ -205,7 +217,7 @@ TEST(PlayerSpawn, ComingBackWithUnrewardedLootUsesThePierPoint) {
         pier->GetTransform().SetPosition({-5, 0, 9});
         auto* service = tw.Create("Players")->AddComponent<Services::Caffe::PlayerService>(&start->GetTransform(),
                                                                                              &pier->GetTransform());
-        service->Construct(*provider, *cameras, *storage, context.Injector());
+        service->Construct(*provider, *cameras, *storage, container.Resolve<Services::AssetFactoryService>());
         service->LoadPlayer();
         ASSERT_NE(service->Player(), nullptr);
         const Vector3 expected = withLoot ? Vector3{-5, 0, 9} : Vector3{1, 0, 2};

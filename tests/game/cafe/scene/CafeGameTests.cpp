@@ -8,15 +8,16 @@
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
+#include "game/cafe/area/CafeService.h"
 #include "game/cafe/items/FoodDispenser.h"
 #include "game/items/GridCurrencyStorage.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/marker/Marker.h"
+#include "game/config/MarkerSO.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeScene.h"
-#include "game/cafe/scene/CafeSceneWiring.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
@@ -43,8 +44,8 @@ protected:
         GameSetup::Result started = setup->Start();
         ASSERT_TRUE(started.Ok()) << started.Error();
         tw.Step(3);
-        wiring = tw.World().FindObjectOfType<Cafe::Scene::CafeSceneWiring>();
-        ASSERT_NE(wiring, nullptr);
+        cafe = tw.World().FindObjectOfType<Cafe::Area::CafeService>();
+        ASSERT_NE(cafe, nullptr);
         auto* players = tw.World().FindObjectOfType<Services::Caffe::PlayerService>();
         ASSERT_NE(players, nullptr);
         player = players->Player();
@@ -60,7 +61,7 @@ protected:
         std::filesystem::remove_all(data, ec);
     }
     Cafe::Area::BaseArea* Area(const std::string& id) {
-        for (auto* a : wiring->Areas().areas)
+        for (auto* a : cafe->OpenableAreas())
             if (a->BuyMarker()->Config()->SaveID == id) return a;
         return nullptr;
     }
@@ -90,7 +91,7 @@ protected:
     TestSupport::TestWorld tw;
     std::filesystem::path data;
     std::unique_ptr<GameSetup> setup;
-    Cafe::Scene::CafeSceneWiring* wiring = nullptr;
+    Cafe::Area::CafeService* cafe = nullptr;
     Player::Caffe::PlayerCaffe* player = nullptr;
     Engine::Joystick* stick = nullptr;
     Storage::StorageService* storage = nullptr;

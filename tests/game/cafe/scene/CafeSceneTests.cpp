@@ -8,6 +8,8 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/player/PlayerCaffe.h"
+#include "engine/di/Container.h"
+#include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/scene/CafeAreasBuilder.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafeLayout.h"
@@ -36,15 +38,19 @@ protected:
         kinds.templates.Register("RawFishItem", CafeTest::ItemPrefab({0.3f, 0.2f, 0.4f}));
         kinds.templates.Register("CookedFishItem", CafeTest::ItemPrefab({0.3f, 0.2f, 0.4f}));
         layout = CafeLayout::Load(assets);
-        Cafe::CafeAreasBuilder::Services s;
-        s.storageService = storage;
-        s.wallet = &wallet;
-        s.inputService = &input;
-        s.hapticService = haptic;
-        s.itemTemplates = &kinds.templates;
-        built = Cafe::CafeAreasBuilder::Build(tw.World(), layout, s, &purchase, *tw.Create("CafeService"));
+        built = Cafe::CafeAreasBuilder::Build(tw.World(), layout, registries.Get<Cafe::CafeKinds>(), &purchase,
+                                              *tw.Create("CafeService"));
         cafe = tw.World().FindObjectOfType<Cafe::Area::CafeService>();
-        cafe->Construct(Experience(), *storage);
+        // The built parts get their collaborators the one way scene objects do.
+        container.BindInstance<Storage::StorageService>(*storage);
+        container.BindInstance<Player::Caffe::Wallet>(wallet);
+        container.BindInstance<Services::IInputService>(input);
+        container.BindInstance<Services::HapticService>(*haptic);
+        container.BindInstance<Services::ExperienceService>(Experience());
+        container.BindInstance<Cafe::Items::ItemTemplateLibrary>(kinds.templates);
+        container.Start();
+        for (Cafe::Area::BaseArea* area : built.areas) container.InjectGameObject(area->GetGameObject());
+        container.Inject(*cafe);
         player = tw.Create("Player");
         player->SetLayer(Cafe::CafeLayers::Player);
         player->GetTransform().SetPosition(layout.PlayerStart);
@@ -61,7 +67,9 @@ protected:
         player->GetTransform().SetPosition({p.x, 0.0f, p.z});
     }
 
-    Config::AssetDatabase assets{REEF_SOURCE_ASSETS};
+    Config::Registries registries = CafeTest::CafeRegistries();
+    Config::AssetDatabase assets{REEF_SOURCE_ASSETS, &registries};
+    Engine::Container container;
     CafeTest::Kinds kinds;
     SO::PurchaseAnimationSO purchase;
     CafeLayout layout;
@@ -83,7 +91,7 @@ TEST_F(CafeSceneTest, AFreshCafeOpensTheFirstKitchenByItselfAndOffersWhatLevelOn
     EXPECT_EQ(Area("Parasols")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);
     // The cheapest offered price is within reach of a new player's money plus the pile on the floor.
     int pile = 0;
-    for (auto& f : layout.Fixtures) pile += f.Kind == CafeLayout::EFixtureKind::MoneyPile ? f.Amount : 0;
+    for (auto& f : layout.Fixtures) pile += f.Kind == "MoneyPile" ? f.Amount : 0;
     EXPECT_LE(Area("Plants")->BuyMarker()->Config()->Cost, 20 + pile);
     EXPECT_FALSE(layout.ReservedSpots.empty());
 }
@@ -112,6 +120,8 @@ struct BrokenLayout {
     const char* what;
     const char* areas;
     const char* key;
+    const char* rest = "";  // fixtures and spots after the areas
+    const char* problem = "";
 };
 
 class BrokenLayoutTest : public ::testing::TestWithParam<BrokenLayout> {};
@@ -124,10 +134,12 @@ TEST_P(BrokenLayoutTest, IsRefusedNamingTheFileAndTheKey) {
     std::ofstream(root / "config" / "markers" / "A.json") << R"({"Name":"A","SaveID":"A","Cost":0,"BaseCompleteTime":1})";
     std::ofstream(root / "config" / "markers" / "B.json")
         << R"({"Name":"B","SaveID":"B","Cost":5,"BaseCompleteTime":1,"RequiredMarkers":["markers/A"]})";
+    std::ofstream(root / "config" / "CookedFishItem.json") << R"({   "Name": "Grilled fish",   "ResourceType": "CookedFish",   "ItemTemplate": "CookedFishItem" })";
     std::ofstream(root / "scenes" / "Cafe.json")
         << std::string(R"({"FloorSize":[20,20],"PlayerStart":[0,0,0],"PlayerFromSea":[0,0,0],"Areas":)") +
-               GetParam().areas + "}";
-    Config::AssetDatabase db(root);
+               GetParam().areas + GetParam().rest + "}";
+    Config::Registries registries = CafeTest::CafeRegistries();
+    Config::AssetDatabase db(root, &registries);
     try {
         CafeLayout::Load(db);
         ADD_FAILURE() << GetParam().what << ": accepted";
@@ -135,6 +147,7 @@ TEST_P(BrokenLayoutTest, IsRefusedNamingTheFileAndTheKey) {
         const std::string m = e.what();
         EXPECT_NE(m.find("Cafe.json"), std::string::npos) << m;
         EXPECT_NE(m.find(GetParam().key), std::string::npos) << m;
+        EXPECT_NE(m.find(GetParam().problem), std::string::npos) << m;
     }
     std::filesystem::remove_all(root);
 }
@@ -151,7 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                      "Areas[0].Position"},
         BrokenLayout{"a kitchen without its kitchen", R"([{"Kind":"Kitchen","Marker":"markers/A","Position":[0,0,0]}])",
                      "Areas[0].Kitchen"},
-        BrokenLayout{"an unknown kind", R"([{"Kind":"Pool","Marker":"markers/A","Position":[0,0,0]}])", "Areas[0].Kind"},
+        BrokenLayout{"an unknown kind", R"([{"Kind":"Pool","Marker":"markers/A","Position":[0,0,0]}])", "Areas[0].Kind",
+                     "", "unknown area kind \"Pool\", expected one of Kitchen, Decoration"},
+        BrokenLayout{"an unknown model",
+                     R"([{"Kind":"Decoration","Marker":"markers/A","Model":"Fountain","Position":[0,0,0]}])",
+                     "Areas[0].Model", "", "unknown area model \"Fountain\", expected one of Kitchen, Plants"},
+        BrokenLayout{"an unknown fixture", R"([{"Kind":"Decoration","Marker":"markers/A","Position":[0,0,0]}])",
+                     "Fixtures[0].Kind", R"(,"Fixtures":[{"Kind":"Vending","Position":[0,0,0]}])",
+                     "unknown fixture kind \"Vending\", expected one of MoneyPile, DispenserCounter, Sink"},
+        BrokenLayout{"an unknown spot role", R"([{"Kind":"Decoration","Marker":"markers/A","Position":[0,0,0]}])",
+                     "ReservedSpots[0].Role", R"(,"ReservedSpots":[{"Role":"Casino","Position":[0,0,0]}])",
+                     "unknown spot role \"Casino\""},
+        BrokenLayout{"a counter holding more than it fits",
+                     R"([{"Kind":"Decoration","Marker":"markers/A","Position":[0,0,0]}])", "Fixtures[0].Amount",
+                     R"(,"Fixtures":[{"Kind":"DispenserCounter","Position":[0,0,0],"Item":"CookedFishItem","Capacity":2,"Amount":3}])"},
         BrokenLayout{"no areas", R"([])", "Areas"}),
     [](const ::testing::TestParamInfo<BrokenLayout>& p) { return "Case" + std::to_string(p.index); });
 

@@ -5,6 +5,7 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
+#include "game/config/Registries.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
@@ -16,7 +17,7 @@
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/boot/LevelSelectorService.h"
 #include "game/frame/boot/SceneService.h"
-#include "game/frame/boot/TemplateLibrary.h"
+#include "game/config/TemplateLibrary.h"
 #include "game/frame/installers/MonoBinder.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/scene/GameplayScope.h"
@@ -416,11 +417,10 @@ TEST(GameDataTemplates, NamesResolveToRegisteredTemplates) {
     folders.Config("GameDataSO", R"({"AssetLibrary": {"PlayerCaffeTemplate": "TestCook"},
                                      "CaffeSceneName": "A", "SeaSceneName": "B"})");
     folders.Config("ScriptablesInstaller", GoodScriptables);
-    SO::TemplateLibrary::Register("TestCook", Engine::Prefab{"", [](Engine::GameObject& root) {
-                                                                 root.AddComponent<TemplateRoot>();
-                                                             }});
     TestSupport::TestWorld tw;
     GameSetup setup(tw.World(), folders.Assets());
+    setup.Registries().Get<SO::TemplateLibrary>().Register(
+        "TestCook", Engine::Prefab{"", [](Engine::GameObject& root) { root.AddComponent<TemplateRoot>(); }});
     ASSERT_TRUE(setup.Start().Ok());
     const SO::AssetLibrary& library = setup.GameData().GetAssetLibrary();
     EXPECT_TRUE(static_cast<bool>(library.PlayerCaffeTemplate));
@@ -431,7 +431,6 @@ TEST(GameDataTemplates, NamesResolveToRegisteredTemplates) {
     EXPECT_EQ(&provider.GameData(), &setup.GameData());
     EXPECT_EQ(&tw.World().FindObjectOfType<Scopes::ProjectContext>(true)->GetContainer().Resolve<SO::GameDataSO>(),
               &setup.GameData());
-    SO::TemplateLibrary::Unregister("TestCook");
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Models.h"
+#include "game/cafe/items/FoodDispenser.h"
+#include "game/cafe/items/FoodReceiver.h"
+#include "game/cafe/items/InputTrigger.h"
+#include "game/cafe/kinds/CafeFixtures.h"
+#include "game/cafe/kinds/CafeKinds.h"
+#include "game/cafe/kinds/CafeParts.h"
+#include "game/cafe/scene/CafeLayers.h"
+#include "game/cafe/scene/CafeSceneTuning.h"
+#include "game/cafe/storage/FoodStackStorage.h"
+#include "game/config/AssetDatabase.h"
+#include "game/frame/scopes/SceneContext.h"
+#include "game/items/GridCurrencyStorage.h"
+
+namespace Content::Scripts::Cafe {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+namespace Models = Engine::Models;
+
+GameObject* Placed(Engine::World& world, const char* name, const Vector3& at, float yawDegrees) {
+    GameObject* root = world.CreateGameObject(name);
+    root->GetTransform().SetPositionAndRotation(at, Engine::Math::Euler(0.0f, yawDegrees, 0.0f));
+    return root;
+}
+
+// A pile of money lying on the floor, picked up by walking over it.
+void BuildMoneyPile(CafeBuild& build, const CafeLayout::Fixture& f) {
+    GameObject* go = Placed(build.scene.World, "MoneyPile", f.Position, f.Yaw);
+    // The pickup search finds piles by this zone on their own layer.
+    go->SetLayer(CafeLayers::Currency);
+    auto* zone = go->AddComponent<Engine::BoxCollider>();
+    zone->SetIsTrigger(true);
+    zone->SetTriggerMask(Engine::LayerMask::None);
+    zone->SetSize({1.6f, 0.6f, 1.4f});
+    zone->SetCenter({0.0f, 0.3f, 0.0f});
+    auto* pile = go->AddComponent<Currency::GridCurrencyStorage>();
+    pile->SetData(build.tuning.MoneyPileConfig.asset, build.tuning.MoneyItem.asset, 4, 3, 3);
+    // The coins need the scene's item templates.
+    Engine::Ref<Currency::GridCurrencyStorage> ref(pile);
+    build.scene.AfterWiring([ref, visuals = f.Visuals, amount = f.Amount] {
+        if (ref) ref->ForceSet(visuals, amount);
+    });
+}
+
+// A counter whose stack gives its dishes to a player standing in front of it.
+}  // namespace
+
+namespace CafeFixtures {
+
+GameObject* BuildDispenserCounter(Engine::World& world, const Vector3& at, float yawDegrees) {
+    GameObject* root = Placed(world, "DispenserCounter", at, yawDegrees);
+    Engine::Transform& frame = root->GetTransform();
+    GameObject* body = CafeParts::Child(frame, "Counter", Vector3{0.0f});
+    body->SetLayer(CafeLayers::Obstacles);
+    Models::KitchenCounter(*body);
+    auto* solid = body->AddComponent<Engine::BoxCollider>();
+    solid->SetSize({2.0f, 1.0f, 0.8f});
+    solid->SetCenter({0.0f, 0.5f, 0.0f});
+
+    auto* stack = CafeParts::Stack(frame, "Stack", {-0.3f, 1.0f, 0.0f});
+    stack->splitStack = true;
+    stack->width = 2;
+    stack->length = 1;
+
+    // The zone in front of the counter where the player stands to pick up.
+    GameObject* zone = CafeParts::Child(frame, "PickUpZone", {0.0f, 0.5f, 1.1f});
+    zone->GetTransform().SetLocalScale({1.8f, 1.0f, 1.0f});
+    auto* box = zone->AddComponent<Engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetTriggerMask(Engine::LayerMask::Of(CafeLayers::Player));
+    zone->AddComponent<Items::InputTrigger>(box, Engine::LayerMask::Of(CafeLayers::Player), true);
+    zone->AddComponent<Items::FoodDispenser>(stack);
+    Models::AddPart(*zone, "Mat", Engine::MeshBuilder::Box({1.0f, 0.02f, 1.0f}), {0.35f, 0.75f, 0.55f, 1.0f},
+                    {0.0f, -0.49f, 0.0f});
+    return root;
+}
+
+void StockCounter(GameObject& counter, int capacity, const SO::ResourceItemSO* kind, int count) {
+    auto* stack = counter.GetComponentInChildren<Storage::FoodStackStorage>(true);
+    if (!stack) return;
+    stack->Init(capacity, kind);
+    for (int i = 0; i < count; ++i) stack->SpawnAndAdd();
+}
+
+// A sink spot in front of a wash basin that destroys every item handed to it.
+GameObject* BuildSinkReceiver(Engine::World& world, const Vector3& at, float yawDegrees) {
+    GameObject* root = Placed(world, "SinkReceiver", at, yawDegrees);
+    Engine::Transform& frame = root->GetTransform();
+    GameObject* basin = CafeParts::Child(frame, "Basin", Vector3{0.0f});
+    basin->SetLayer(CafeLayers::Obstacles);
+    Models::AddPart(*basin, "Cabinet", Engine::MeshBuilder::Box({1.2f, 0.9f, 0.7f}), {0.55f, 0.7f, 0.8f, 1.0f},
+                    {0.0f, 0.45f, 0.0f});
+    Models::AddPart(*basin, "Bowl", Engine::MeshBuilder::Box({0.8f, 0.12f, 0.5f}), {0.85f, 0.9f, 0.95f, 1.0f},
+                    {0.0f, 0.96f, 0.0f});
+    auto* solid = basin->AddComponent<Engine::BoxCollider>();
+    solid->SetSize({1.2f, 1.0f, 0.7f});
+    solid->SetCenter({0.0f, 0.5f, 0.0f});
+
+    GameObject* spot = CafeParts::Child(frame, "DropSpot", {0.0f, 0.25f, 0.75f});
+    spot->SetLayer(CafeLayers::Receivers);
+    auto* box = spot->AddComponent<Engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetTriggerMask(Engine::LayerMask::None);
+    box->SetSize({1.2f, 0.5f, 0.8f});
+    GameObject* drain = CafeParts::Child(frame, "Drain", {0.0f, 1.0f, 0.0f});
+    auto* sinkStack = spot->AddComponent<Storage::FoodStackStorage>();
+    sinkStack->SetSpawnpoint(&drain->GetTransform());
+    spot->AddComponent<Items::FoodReceiver>(sinkStack, true, false);
+    Models::AddPart(*spot, "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 0.8f}), {0.9f, 0.45f, 0.35f, 1.0f},
+                    {0.0f, -0.24f, 0.0f});
+    return root;
+}
+
+}  // namespace CafeFixtures
+
+namespace {
+
+void BuildCounterFixture(CafeBuild& build, const CafeLayout::Fixture& f) {
+    GameObject* counter = CafeFixtures::BuildDispenserCounter(build.scene.World, f.Position, f.Yaw);
+    // The first dishes need the scene's item templates.
+    Engine::Ref<GameObject> ref(counter);
+    build.scene.AfterWiring([ref, capacity = f.Capacity, kind = f.Item.asset, count = f.Amount] {
+        if (ref) CafeFixtures::StockCounter(*ref, capacity, kind, count);
+    });
+}
+
+}  // namespace
+
+void RegisterFixtureKinds(Utils::KindRegistry<FixtureKind>& kinds) {
+    kinds.Register("MoneyPile", FixtureKind{[](Config::ConfigReader& r, CafeLayout::Fixture& f) {
+                                                r.ReadOr("Visuals", f.Visuals, 0, Config::Range<int>{0, 1000});
+                                            },
+                                            &BuildMoneyPile});
+    kinds.Register("DispenserCounter",
+                   FixtureKind{[](Config::ConfigReader& r, CafeLayout::Fixture& f) {
+                                   r.Read("Item", f.Item);
+                                   r.Read("Capacity", f.Capacity, Config::Range<int>{1, 100});
+                                   if (f.Amount > f.Capacity)
+                                       r.Fail("Amount", "expected at most the counter's Capacity " +
+                                                            std::to_string(f.Capacity));
+                               },
+                               &BuildCounterFixture});
+    kinds.Register("Sink", FixtureKind{nullptr, [](CafeBuild& build, const CafeLayout::Fixture& f) {
+                                           CafeFixtures::BuildSinkReceiver(build.scene.World, f.Position, f.Yaw);
+                                       }});
+}
+
+}  // namespace Content::Scripts::Cafe

@@ -1,0 +1,58 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Models.h"
+#include "game/cafe/kinds/CafeKinds.h"
+#include "game/cafe/kinds/CafeParts.h"
+
+namespace Content::Scripts::Cafe {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+namespace Models = Engine::Models;
+
+// Tables already wait on the dining spots.
+void DiningArea(Engine::World& world, const CafeLayout&, const CafeLayout::ReservedSpot& spot) {
+    for (float dx : {-1.1f, 1.1f}) {
+        GameObject* table = world.CreateGameObject("DiningTable");
+        Models::Table(*table, {0.93f, 0.87f, 0.76f, 1.0f});
+        table->GetTransform().SetPosition(spot.Position + Vector3{dx, 0.0f, 0.0f});
+    }
+}
+
+// The desk visitors will queue at.
+void Reception(Engine::World& world, const CafeLayout&, const CafeLayout::ReservedSpot& spot) {
+    GameObject* desk = world.CreateGameObject("ReceptionDesk");
+    desk->GetTransform().SetPosition(spot.Position + Vector3{0.0f, 0.5f, 0.0f});
+    desk->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Box({spot.Size.x * 0.6f, 1.0f, 0.7f}),
+                                             Models::SharedColor({0.86f, 0.5f, 0.36f, 1.0f}));
+    CafeParts::Solid(*desk, {spot.Size.x * 0.6f, 1.0f, 0.7f}, Vector3{0.0f});
+}
+
+// The pier the dives start from, out over the water from the deck's sea edge.
+void RampToPiers(Engine::World& world, const CafeLayout& layout, const CafeLayout::ReservedSpot& spot) {
+    GameObject* pier = world.CreateGameObject("Pier");
+    Models::Pier(*pier, 10.0f, 2.2f);
+    pier->GetTransform().SetPosition({spot.Position.x, -0.05f, layout.FloorSize.y * 0.5f + 0.2f});
+}
+
+// Kept free: what stands there comes with its own area.
+void Nothing(Engine::World&, const CafeLayout&, const CafeLayout::ReservedSpot&) {}
+
+}  // namespace
+
+void RegisterSpotRoles(Utils::KindRegistry<SpotRole>& roles) {
+    roles.Register("Reception", &Reception);
+    roles.Register("DiningArea", &DiningArea);
+    roles.Register("RampToPiers", &RampToPiers);
+    roles.Register("Refrigerator", &Nothing);
+    roles.Register("KitchenAssistantArea", &Nothing);
+    roles.Register("WaiterAssistantArea", &Nothing);
+    roles.Register("UpgradesArea", &Nothing);
+}
+
+}  // namespace Content::Scripts::Cafe
