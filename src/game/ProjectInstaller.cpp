@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioService.h"
 #include "game/audio/HapticService.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/boot/LevelSelectorService.h"
 #include "game/frame/boot/SceneService.h"
@@ -16,6 +17,8 @@ void ProjectInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::AssetProviderService>(container);
     container.Bind<Services::LevelSelectorService>();
     BindService<Services::HapticService>(container);
+    // Copies made for the application's own objects (the effect sources) are wired from here.
+    container.Bind<Services::AssetFactoryService>().Lazy();
     BindService<Services::AudioService>(container);
 }
 

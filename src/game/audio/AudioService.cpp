@@ -54,14 +54,16 @@ AudioService* AudioService::Create(Engine::World& world, const Sounds::SoundData
     return service;
 }
 
-void AudioService::Construct(Storage::StorageService& service) {
+void AudioService::Construct(Storage::StorageService& service, AssetFactoryService& factory) {
+    assetFactory = &factory;
     storageService = &service;
     InitFxPool();
 }
 
 void AudioService::InitFxPool() {
     if (!sourceTemplate) sourceTemplate = DefaultSourceTemplate();
-    audioPool = std::make_unique<Pool::PoolMono<AudioSourceObject>>(sourceTemplate, 1, &GetTransform());
+    if (!assetFactory) return;
+    audioPool = std::make_unique<Pool::PoolMono<AudioSourceObject>>(*assetFactory, sourceTemplate, 1, &GetTransform());
     audioPool->SetAutoExpand(true);
 }
 

@@ -44,7 +44,8 @@ public:
     // "Music" and the looped-effect source on "Fx".
     static AudioService* Create(Engine::World& world, const Sounds::SoundDataSO& soundData);
 
-    void Construct(Storage::StorageService& storageService);
+    // Effect sources are pooled copies of the source template, made through the factory.
+    void Construct(Storage::StorageService& storageService, AssetFactoryService& assetFactory);
     void InitFxPool();
 
     void PlayFxSound(ESoundFxType type, const Engine::Vector3& position, float pitch = 1.0f, float minDist = 1.0f,
@@ -81,6 +82,7 @@ private:
     static float VolumeToDecibels(float volume);
 
     Engine::Prefab sourceTemplate;
+    AssetFactoryService* assetFactory = nullptr;
     const Sounds::SoundDataSO* soundDataSO = nullptr;
     Engine::Ref<Engine::AudioSource> ambientSource;
     Engine::Ref<Engine::AudioSource> musicSource;

@@ -5,7 +5,9 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/di/Container.h"
 #include "game/audio/AudioService.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/audio/SoundDataSO.h"
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/storage/StorageService.h"
@@ -25,6 +27,7 @@ namespace {
 // each clip named after its identifier so the backend's records tell what played.
 class AudioServiceTest : public ::testing::Test {
 protected:
+    Engine::Container container;
     void SetUp() override {
         save = std::make_shared<Content::Scripts::Save::InitialSaveData>();
         save->GameSettings().SetMusicEnabled(true);
@@ -42,7 +45,7 @@ protected:
                                           {ESoundFxType::WaterGunFire, "harpoon", 0.2f}})
             Add(type, name, length);
         service = AudioService::Create(world.World(), table);
-        service->Construct(*storage);
+        service->Construct(*storage, factory);
     }
 
     Sounds::Sound& Add(ESoundFxType type, const std::string& clip, float length) {
@@ -78,6 +81,7 @@ protected:
     }
 
     TestSupport::TestWorld world;
+    Content::Scripts::Services::AssetFactoryService factory{container, world.World()};
     std::shared_ptr<Content::Scripts::Save::InitialSaveData> save;
     Content::Scripts::Storage::StorageService* storage = nullptr;
     Sounds::SoundDataSO table;

@@ -9,8 +9,8 @@
 
 namespace Content::Scripts::Services {
 
-// One per scene: copies templates and wires every component of the copy with this scene's
-// services before the copy wakes up.
+// One per scene (and one for the application's own objects): copies templates and wires every
+// component of the copy with its container's services before the copy wakes up.
 class AssetFactoryService {
 public:
     AssetFactoryService(Engine::Container& container, Engine::World& world) : container(container), world(world) {}
@@ -28,6 +28,12 @@ public:
     T* InstantiateAndInject(const Engine::Prefab& prefab, Engine::Transform* parent = nullptr) {
         if (!HasBuild(prefab)) return nullptr;
         return ComponentOf<T>(prefab, container.Instantiate(world, prefab, parent));
+    }
+
+    // The wired copy itself, whatever it carries; none (with an error line) for a template that is not set.
+    Engine::GameObject* Instantiate(const Engine::Prefab& prefab, Engine::Transform* parent = nullptr) {
+        if (!HasBuild(prefab)) return nullptr;
+        return container.Instantiate(world, prefab, parent);
     }
 
     Engine::Container& SceneContainer() const { return container; }

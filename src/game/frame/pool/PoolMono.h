@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/utils/TypeName.h"
 
 #include <fmt/format.h>
@@ -14,12 +15,16 @@
 namespace Content::Scripts::Pool {
 
 // Copies of a template, each carrying a T; an element is free while its object is inactive, and is
-// given back by deactivating it.
+// given back by deactivating it. Copies are made through the scene's factory, so a pooled fish or
+// visitor receives its collaborators like any other object:
+//
+//     PoolMono<Fish> fish(assetFactory, fishTemplate, 30, &fishRoot->GetTransform());
 template <class T>
 class PoolMono {
 public:
-    PoolMono(Engine::Prefab prefab, int count, Engine::Transform* container = nullptr)
-        : prefab(std::move(prefab)), container(container) {
+    PoolMono(Services::AssetFactoryService& factory, Engine::Prefab prefab, int count,
+             Engine::Transform* container = nullptr)
+        : factory(factory), prefab(std::move(prefab)), container(container) {
         if (container) containerObject = container->GetGameObject().Self();
         CreatePool(count);
     }
@@ -37,17 +42,13 @@ public:
     // A new copy under the container, active or not as asked; none (with an error line) when the
     // template does not carry a T.
     T* CreateObject(bool isActiveByDefault) {
-        Engine::World* world = Engine::World::Current();
-        if (!world) {
-            Engine::Log::Error("PoolMono of {} needs a running world", Utils::TypeName::Short<T>());
-            return nullptr;
-        }
-        Engine::GameObject* copy = world->Instantiate(prefab, Container());
+        Engine::GameObject* copy = factory.Instantiate(prefab, Container());
+        if (!copy) return nullptr;
         copy->SetActive(isActiveByDefault);
         T* element = copy->GetComponent<T>();
         if (!element) {
             Engine::Log::Error("Pool template {} has no {}", prefab.name, Utils::TypeName::Short<T>());
-            world->Destroy(copy);
+            copy->GetWorld().Destroy(copy);
             return nullptr;
         }
         pool.emplace_back(element);
@@ -82,6 +83,7 @@ public:
     const std::vector<Engine::Ref<T>>& Elements() const { return pool; }
 
 private:
+    Services::AssetFactoryService& factory;
     Engine::Prefab prefab;
     Engine::Transform* container = nullptr;
     Engine::Ref<Engine::GameObject> containerObject;

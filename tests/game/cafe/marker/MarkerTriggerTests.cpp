@@ -11,7 +11,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/di/Container.h"
 #include "game/audio/AudioService.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/audio/SoundDataSO.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/cafe/scene/CafeLayers.h"
@@ -44,7 +46,7 @@ protected:
         Save().GameSettings().SetSoundEnabled(true);
         Save().GameSettings().SetMusicEnabled(true);
         audio = Services::AudioService::Create(tw.World(), table);
-        audio->Construct(*storage);
+        audio->Construct(*storage, factory);
 
         player = tw.Create("Player");
         player->SetLayer(Cafe::CafeLayers::Player);
@@ -96,6 +98,8 @@ protected:
 
     Sounds::SoundDataSO table;
     Services::AudioService* audio = nullptr;
+    Engine::Container container;
+    Services::AssetFactoryService factory{container, tw.World()};
     SO::CurrencyDispenseSO dispenseConfig;
     Player::Caffe::CurrencyDispenseService* dispense = nullptr;
     Engine::GameObject* player = nullptr;

@@ -1,4 +1,6 @@
 #include "game/frame/pool/AbstractPool.h"
+#include "engine/di/Container.h"
+#include "engine/di/Injectable.h"
 #include "game/frame/pool/PoolMono.h"
 #include "support/TestWorld.h"
 
@@ -14,10 +16,31 @@ namespace {
 struct Visitor : Engine::Component {};
 struct Other : Engine::Component {};
 
+// What a pooled fish would ask its scene for.
+struct Reef {
+    int fishSeen = 0;
+};
+struct Fish : Engine::Injectable<Fish> {
+    void Construct(Reef& reef, Other* maybe) {
+        home = &reef;
+        optional = maybe;
+        ++reef.fishSeen;
+    }
+    void Awake() override { wiredBeforeAwake = home != nullptr; }
+    Reef* home = nullptr;
+    Other* optional = reinterpret_cast<Other*>(1);
+    bool wiredBeforeAwake = false;
+};
+
 class PoolTest : public ::testing::Test {
 protected:
     TestSupport::TestWorld tw;
     std::vector<std::string> journal;
+    Reef reef;
+    Engine::Container container;
+    Content::Scripts::Services::AssetFactoryService factory{container, tw.World()};
+
+    PoolTest() { container.BindInstance<Reef>(reef); }
 
     Engine::Prefab VisitorPrefab() {
         return Engine::Prefab{"VisitorTemplate", [](Engine::GameObject& root) { root.AddComponent<Visitor>(); }};
@@ -77,7 +100,7 @@ TEST_F(PoolTest, AbstractPoolUsesGivenRoot) {
 
 TEST_F(PoolTest, PoolMonoCreatesInactiveElementsAndHandsOutFirstFree) {
     Engine::GameObject* container = tw.Create("Container");
-    PoolMono<Visitor> pool(VisitorPrefab(), 2, &container->GetTransform());
+    PoolMono<Visitor> pool(factory, VisitorPrefab(), 2, &container->GetTransform());
     ASSERT_EQ(pool.Elements().size(), 2u);
     for (auto& e : pool.Elements()) {
         EXPECT_FALSE(e->GetGameObject().ActiveSelf());
@@ -93,8 +116,21 @@ TEST_F(PoolTest, PoolMonoCreatesInactiveElementsAndHandsOutFirstFree) {
     EXPECT_EQ(pool.GetFreeElement(), first);
 }
 
+TEST_F(PoolTest, PoolMonoElementsAreWiredLikeAnyCopyBeforeTheyWake) {
+    PoolMono<Fish> pool(factory, Engine::Prefab{"Fish", [](Engine::GameObject& root) { root.AddComponent<Fish>(); }}, 2);
+    Fish* grown = nullptr;
+    for (int i = 0; i < 3; ++i) grown = pool.GetFreeElement();
+    EXPECT_EQ(reef.fishSeen, 3) << "the two made up front and the one the pool grew";
+    for (auto& fish : pool.Elements()) {
+        EXPECT_EQ(fish->home, &reef);
+        EXPECT_EQ(fish->optional, nullptr) << "an optional collaborator nobody bound is none";
+        EXPECT_TRUE(fish->wiredBeforeAwake);
+    }
+    EXPECT_EQ(pool.Elements()[2].Get(), grown);
+}
+
 TEST_F(PoolTest, PoolMonoExpandsWithActiveElementWhenAllInUse) {
-    PoolMono<Visitor> pool(VisitorPrefab(), 1);
+    PoolMono<Visitor> pool(factory, VisitorPrefab(), 1);
     pool.GetFreeElement();
     Visitor* grown = pool.GetFreeElement();
     ASSERT_NE(grown, nullptr);
@@ -108,7 +144,7 @@ TEST_F(PoolTest, PoolMonoExpandsWithActiveElementWhenAllInUse) {
 
 TEST_F(PoolTest, PoolMonoWithoutExpansionReportsNoFreeElement) {
     Engine::LogCapture log;
-    PoolMono<Visitor> pool(VisitorPrefab(), 1);
+    PoolMono<Visitor> pool(factory, VisitorPrefab(), 1);
     pool.SetAutoExpand(false);
     EXPECT_NE(pool.GetFreeElement(), nullptr);
     EXPECT_EQ(pool.GetFreeElement(), nullptr);
@@ -118,7 +154,7 @@ TEST_F(PoolTest, PoolMonoWithoutExpansionReportsNoFreeElement) {
 
 TEST_F(PoolTest, PoolMonoTemplateWithoutComponentIsReported) {
     Engine::LogCapture log;
-    PoolMono<Other> pool(VisitorPrefab(), 1);
+    PoolMono<Other> pool(factory, VisitorPrefab(), 1);
     EXPECT_TRUE(pool.Elements().empty());
     EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 1);
 }
