@@ -1,7 +1,10 @@
 #include "engine/core/Log.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/config/AssetDatabase.h"
+#include "game/config/UiLayoutAsset.h"
 #include "game/economy/ExperienceStorageSO.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -57,4 +60,32 @@ TEST(ShippedAssetsTest, CafeMoneyAndPurchaseLooksLoadCleanAndStayBrief) {
     EXPECT_GT(punch.Duration, 0.0f);
     EXPECT_LE(punch.Duration, 1.0f);
     EXPECT_GT(punch.Vibrato, 0);
+}
+
+// The shipped layouts load without errors or warnings and hold the parts the game binds by path;
+// the cafe tuning names the price panel's layout.
+TEST(ShippedAssetsTest, LayoutsLoadCleanWithThePartsTheGameBinds) {
+    struct Case {
+        const char* layout;
+        std::vector<const char*> texts, objects;
+    };
+    const Case cases[] = {
+        {"ui/MarkerPanel", {"Available/Cost", "Locked/Level"}, {"Available", "Locked", "Available/Fill"}},
+        {"ui/CafeHud", {"Money/Amount", "RawFish/Amount", "Level/Amount"}, {}},
+        {"ui/DemoHud", {}, {"Coins"}},
+    };
+    Config::AssetDatabase db(REEF_SOURCE_ASSETS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Engine::LogCapture log;
+        const Engine::UiLayout& layout = db.Load<Config::UiLayoutAsset>(c.layout).Layout;
+        TestSupport::TestWorld tw;
+        Engine::UiView view = Engine::UiBuilder::Build(layout, tw.Create("Screen")->GetTransform());
+        for (const char* path : c.texts) EXPECT_NE(view.Get<Engine::Text>(path), nullptr) << path;
+        for (const char* path : c.objects) EXPECT_NE(view.Object(path), nullptr) << path;
+        EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 0);
+        EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0);
+    }
+    EXPECT_EQ(db.Load<Cafe::Scene::CafeSceneTuning>("CafeScene").MarkerPanel.asset,
+              &db.Load<Config::UiLayoutAsset>("ui/MarkerPanel"));
 }

@@ -28,6 +28,7 @@
 #include "game/cafe/scene/CafeSceneWiring.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
+#include "game/config/UiLayoutAsset.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/frame/boot/TemplateLibrary.h"
 
@@ -221,7 +222,7 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     // The stick places its idle base when enabled: enable it again now that its rest is set.
     joystick->SetEnabled(false);
     joystick->SetEnabled(true);
-    hud->AddComponent<CafeHud>();
+    hud->AddComponent<CafeHud>(scene.Assets.Load<Config::UiLayoutAsset>("ui/CafeHud").Layout);
 
     // The purchases report to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
