@@ -298,7 +298,7 @@ int Run(int argc, char** argv) {
         world.GetSystem<Engine::AudioSystem>().SetBackend(Engine::CreateAudioBackend(cl.run.headless));
         if (replay) world.GetSystem<Engine::UiSystem>().SetScreenSize(replay->Recording().screenSize);
         Session session(cl, world, std::move(replay), std::move(script));
-        DemoScene::Register(world);
+        DemoScene::Register(world, AssetsFolder(cl));
         if (cl.scene != "Game" && cl.scene != "Demo") {
             Engine::Log::Error("No scene named '{}' (Game or Demo)", cl.scene);
             return 1;

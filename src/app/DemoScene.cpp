@@ -8,15 +8,16 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/UiParticleEmitter.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/config/AssetDatabase.h"
+#include "game/config/UiLayoutAsset.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -86,32 +87,7 @@ public:
     }
 };
 
-GameObject* UiNode(World& world, const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* go = world.CreateGameObject(name, &parent);
-    auto* rt = go->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
-    return go;
-}
-
-Image* AddImage(GameObject* go, const char* sprite, Color color) {
-    auto* image = go->AddComponent<Image>();
-    image->sprite = sprite;
-    image->color = color;
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* AddText(GameObject* go, std::string_view text, float size, TextAlignment alignment) {
-    auto* label = go->AddComponent<Text>();
-    label->SetText(text);
-    label->fontSize = size;
-    label->alignment = alignment;
-    return label;
-}
-
-void BuildInterface(World& world) {
+void BuildInterface(World& world, const UiLayout& layout) {
     GameObject* root = world.CreateGameObject("Hud");
     auto* canvas = root->AddComponent<Canvas>();
     canvas->referenceResolution = {540.0f, 960.0f};
@@ -119,23 +95,8 @@ void BuildInterface(World& world) {
     root->AddComponent<RectTransform>();
     Transform& hud = root->GetTransform();
 
-    // Coin counter, top left.
-    GameObject* pill = UiNode(world, "Coins", hud, {0.0f, 1.0f}, {101.0f, -41.0f}, {170.0f, 46.0f});
-    AddImage(pill, "RoundedPanel", {0.0f, 0.0f, 0.0f, 0.35f});
-    AddImage(UiNode(world, "Coin", pill->GetTransform(), {0.0f, 0.5f}, {23.0f, 0.0f}, {34.0f, 34.0f}), "Circle",
-             {1.0f, 0.8f, 0.2f, 1.0f});
-    AddText(UiNode(world, "Amount", pill->GetTransform(), {0.0f, 0.5f}, {103.0f, 0.0f}, {110.0f, 46.0f}), "1,250", 26.0f,
-            TextAlignment::MiddleLeft);
-
-    // Level bar, top centre, with a coloured label.
-    GameObject* bar = UiNode(world, "Level", hud, {0.5f, 1.0f}, {0.0f, -46.0f}, {180.0f, 24.0f});
-    AddImage(bar, "RoundedPanel", {0.0f, 0.0f, 0.0f, 0.4f});
-    auto* fill = AddImage(UiNode(world, "Fill", bar->GetTransform(), {0.5f, 0.5f}, {0.0f, 0.0f}, {174.0f, 18.0f}), "",
-                          {0.35f, 0.85f, 0.4f, 1.0f});
-    fill->fillMethod = UiFillMethod::Horizontal;
-    fill->SetFillAmount(0.62f);
-    AddText(UiNode(world, "Label", bar->GetTransform(), {0.5f, 1.0f}, {0.0f, 16.0f}, {180.0f, 26.0f}),
-            "Level <color=#FFE04A>3</color>", 20.0f, TextAlignment::MiddleCenter);
+    // A coin counter top left and a level bar top centre (assets/ui/DemoHud.json).
+    UiView view = UiBuilder::Build(layout, hud);
 
     // The stick the waiter walks with, and the coins that fly into the counter.
     GameObject* stick = world.CreateGameObject("Joystick", &hud);
@@ -153,10 +114,10 @@ void BuildInterface(World& world) {
     coins.color = {1.0f, 0.82f, 0.25f, 1.0f};
     auto* shower = stick->AddComponent<CoinShower>();
     shower->emitter = stick->AddComponent<UiParticleEmitter>(coins);
-    shower->target = pill->GetComponent<RectTransform>();
+    shower->target = view.Get<RectTransform>("Coins");
 }
 
-void Build(World& world, Scene&) {
+void Build(World& world, const std::filesystem::path& assets) {
     RenderSettings& look = world.GetSystem<RenderSettings>();
     look.fog = true;
     look.fogColor = {0.62f, 0.85f, 0.95f, 1.0f};
@@ -254,12 +215,16 @@ void Build(World& world, Scene&) {
         Models::Weed(*weed, 1.6f, {0.2f, 0.65f, 0.35f, 1.0f}, i + 4);
         weed->GetTransform().SetPosition(weeds[i]);
     }
-    BuildInterface(world);
+    // A broken layout file stops the demo as the game's data files stop the game.
+    Content::Scripts::Config::AssetDatabase data(assets);
+    BuildInterface(world, data.Load<Content::Scripts::Config::UiLayoutAsset>("ui/DemoHud").Layout);
 }
 
 }  // namespace
 
-void DemoScene::Register(World& world) { world.RegisterScene("Demo", Build); }
+void DemoScene::Register(World& world, std::filesystem::path assets) {
+    world.RegisterScene("Demo", [assets = std::move(assets)](World& w, Scene&) { Build(w, assets); });
+}
 
 std::string DemoScene::DescribeState(const World& world) {
     if (world.ActiveSceneName() != "Demo") return "no demo scene";

@@ -7,10 +7,10 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace Engine {
@@ -25,17 +25,11 @@ Rect Bounds(const std::array<Vector2, 4>& p) {
 
 enum class Sprite : uint8_t { Plain, Circle, Ring, RoundedPanel, Unknown };
 
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 Sprite ResolveSprite(std::string_view name) {
     if (name.empty()) return Sprite::Plain;
-    if (SameName(name, "Circle")) return Sprite::Circle;
-    if (SameName(name, "Ring")) return Sprite::Ring;
-    if (SameName(name, "RoundedPanel")) return Sprite::RoundedPanel;
+    if (UiSprites::SameName(name, UiSprites::Circle)) return Sprite::Circle;
+    if (UiSprites::SameName(name, UiSprites::Ring)) return Sprite::Ring;
+    if (UiSprites::SameName(name, UiSprites::RoundedPanel)) return Sprite::RoundedPanel;
     return Sprite::Unknown;
 }
 
@@ -83,7 +77,8 @@ float UiRenderer::LineHeight(float fontSize) const {
 void UiRenderer::WarnUnknown(std::string_view sprite) {
     if (std::find(warnedSprites.begin(), warnedSprites.end(), sprite) != warnedSprites.end()) return;
     warnedSprites.emplace_back(sprite);
-    Log::Warning("UI sprite '{}' is not one the renderer makes (Circle, Ring, RoundedPanel): drawn as a plain quad", sprite);
+    Log::Warning("UI sprite '{}' is not one the renderer makes ({}): drawn as a plain quad", sprite,
+                 UiSprites::KnownList());
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {

@@ -23,8 +23,8 @@ class World;
 // UI's text measurer, backed by the font it draws with, so layout and picture agree.
 // Hooks itself onto the renderer and unhooks (and restores the UI's estimate) when destroyed.
 //
-// Sprite names: "Circle", "Ring", "RoundedPanel" (any case) are the renderer's generated
-// textures; other names draw a plain quad of the colour, with one warning per name.
+// Sprite names: those of UiSprites ("Circle", "Ring", "RoundedPanel", any case) are the renderer's
+// generated textures; other names draw a plain quad of the colour, with one warning per name.
 // World-space quads are drawn as the screen rectangle around their projected corners.
 class UiRenderer final : public TextMeasurer {
 public:

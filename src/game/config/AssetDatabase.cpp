@@ -8,21 +8,24 @@ namespace Content::Scripts::Config {
 AssetDatabase::AssetDatabase(std::filesystem::path assetsRoot, Registries* lists)
     : root(std::move(assetsRoot)), registries(lists) {}
 
-std::string AssetDatabase::DisplayPath(const std::string& name) const {
-    return (root / "config" / (name + ".json")).string();
+std::filesystem::path AssetDatabase::FileOf(const std::string& name) const {
+    if (name.starts_with(UiPrefix)) return root / "ui" / (name.substr(UiPrefix.size()) + ".json");
+    return root / "config" / (name + ".json");
 }
 
+std::string AssetDatabase::DisplayPath(const std::string& name) const { return FileOf(name).string(); }
+
 bool AssetDatabase::Exists(const std::string& name) const {
-    // Names stay inside the config folder: no absolute paths, no climbing out.
+    // Names stay inside their folder: no absolute paths, no climbing out.
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(root / "config" / (name + ".json"), ec);
+    return std::filesystem::is_regular_file(FileOf(name), ec);
 }
 
 nlohmann::json AssetDatabase::ReadDocument(const std::string& name) const {
     const std::string shown = DisplayPath(name);
     if (!Exists(name)) throw ConfigError(shown, "", "file not found");
-    std::ifstream in(root / "config" / (name + ".json"), std::ios::binary);
+    std::ifstream in(FileOf(name), std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     if (!in && !in.eof()) throw ConfigError(shown, "", "file cannot be read");

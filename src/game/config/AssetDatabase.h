@@ -8,11 +8,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 namespace Content::Scripts::Config {
 
 // Configuration assets of the game, read from <assets>/config/<name>.json on first use and kept.
+// Names in "ui/" are the screens' layouts and read from <assets>/ui/<rest>.json instead
+// ("ui/MarkerPanel" is assets/ui/MarkerPanel.json).
 // An asset type is default-constructible and has `void Read(ConfigReader&)`.
 class AssetDatabase {
 public:
@@ -29,7 +32,12 @@ public:
     // What names in the files may refer to (templates, content kinds); none outside a game setup.
     Registries* GetRegistries() const { return registries; }
 
+    // Names with this prefix live in <assets>/ui/.
+    static constexpr std::string_view UiPrefix = "ui/";
+
 private:
+    std::filesystem::path FileOf(const std::string& name) const;
+
     struct Entry {
         std::type_index type;
         std::shared_ptr<void> asset;

@@ -3,12 +3,27 @@
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/config/AssetDatabase.h"
+#include "game/config/UiLayoutAsset.h"
 #include "game/economy/ExperienceStorageSO.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 using namespace Content::Scripts;
+
+namespace {
+
+// The game's own data read as the game reads it: its files name the setup's templates and kinds.
+struct ShippedGame {
+    Engine::World world;
+    GameSetup setup{world, REEF_SOURCE_ASSETS};
+    ShippedGame() { Cafe::Scene::AddCafeScene(setup); }
+    Config::AssetDatabase& Assets() { return setup.Assets(); }
+};
+
+}  // namespace
 
 // The game data that ships must load without errors or warnings, and make sense as a game.
 TEST(ShippedAssetsTest, LevelTableLoadsCleanAndGrows) {
@@ -28,11 +43,8 @@ TEST(ShippedAssetsTest, LevelTableLoadsCleanAndGrows) {
 // is over within a second, the punch is seen.
 TEST(ShippedAssetsTest, CafeMoneyAndPurchaseLooksLoadCleanAndStayBrief) {
     Engine::LogCapture log;
-    // Read as the game reads it: its file names the setup's coin template.
-    Engine::World world;
-    GameSetup setup(world, REEF_SOURCE_ASSETS);
-    Cafe::Scene::AddCafeScene(setup);
-    Config::AssetDatabase& db = setup.Assets();
+    ShippedGame game;
+    Config::AssetDatabase& db = game.Assets();
     const auto& cafe = db.Load<Cafe::Scene::CafeSceneTuning>("CafeScene");
     EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 0);
     struct Reached {
@@ -65,4 +77,33 @@ TEST(ShippedAssetsTest, CafeMoneyAndPurchaseLooksLoadCleanAndStayBrief) {
     EXPECT_GT(punch.Duration, 0.0f);
     EXPECT_LE(punch.Duration, 1.0f);
     EXPECT_GT(punch.Vibrato, 0);
+}
+
+// The shipped layouts load without errors or warnings and hold the parts the game binds by path;
+// the cafe tuning names the price panel's layout.
+TEST(ShippedAssetsTest, LayoutsLoadCleanWithThePartsTheGameBinds) {
+    struct Case {
+        const char* layout;
+        std::vector<const char*> texts, objects;
+    };
+    const Case cases[] = {
+        {"ui/MarkerPanel", {"Available/Cost", "Locked/Level"}, {"Available", "Locked", "Available/Fill"}},
+        {"ui/CafeHud", {"Money/Amount", "RawFish/Amount", "Level/Amount"}, {}},
+        {"ui/DemoHud", {}, {"Coins"}},
+    };
+    ShippedGame game;
+    Config::AssetDatabase& db = game.Assets();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        Engine::LogCapture log;
+        const Engine::UiLayout& layout = db.Load<Config::UiLayoutAsset>(c.layout).Layout;
+        TestSupport::TestWorld tw;
+        Engine::UiView view = Engine::UiBuilder::Build(layout, tw.Create("Screen")->GetTransform());
+        for (const char* path : c.texts) EXPECT_NE(view.Get<Engine::Text>(path), nullptr) << path;
+        for (const char* path : c.objects) EXPECT_NE(view.Object(path), nullptr) << path;
+        EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 0);
+        EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0);
+    }
+    EXPECT_EQ(db.Load<Cafe::Scene::CafeSceneTuning>("CafeScene").MarkerPanel.asset,
+              &db.Load<Config::UiLayoutAsset>("ui/MarkerPanel"));
 }

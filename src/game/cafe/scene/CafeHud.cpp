@@ -2,10 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
 
@@ -13,47 +11,13 @@
 
 namespace Content::Scripts::Cafe::Scene {
 
-namespace {
-
-Engine::Text* Pill(Engine::World& world, Engine::Transform& parent, const char* name, Engine::Vector2 anchor,
-                   Engine::Vector2 position, const Engine::Color& iconColor) {
-    Engine::GameObject* pill = world.CreateGameObject(name, &parent);
-    auto* rt = pill->AddComponent<Engine::RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = {150.0f, 44.0f};
-    auto* back = pill->AddComponent<Engine::Image>();
-    back->sprite = "RoundedPanel";
-    back->color = {0.0f, 0.0f, 0.0f, 0.35f};
-    back->raycastTarget = false;
-    Engine::GameObject* icon = world.CreateGameObject("Icon", &pill->GetTransform());
-    auto* irt = icon->AddComponent<Engine::RectTransform>();
-    irt->anchorMin = irt->anchorMax = {0.0f, 0.5f};
-    irt->anchoredPosition = {22.0f, 0.0f};
-    irt->sizeDelta = {30.0f, 30.0f};
-    auto* image = icon->AddComponent<Engine::Image>();
-    image->sprite = "Circle";
-    image->color = iconColor;
-    image->raycastTarget = false;
-    Engine::GameObject* label = world.CreateGameObject("Amount", &pill->GetTransform());
-    auto* lrt = label->AddComponent<Engine::RectTransform>();
-    lrt->anchorMin = lrt->anchorMax = {0.0f, 0.5f};
-    lrt->anchoredPosition = {92.0f, 0.0f};
-    lrt->sizeDelta = {100.0f, 44.0f};
-    auto* text = label->AddComponent<Engine::Text>();
-    text->fontSize = 26.0f;
-    text->alignment = Engine::TextAlignment::MiddleLeft;
-    return text;
-}
-
-}  // namespace
+CafeHud::CafeHud(Engine::UiLayout l) : layout(std::move(l)) {}
 
 void CafeHud::Awake() {
-    Engine::World& world = GetWorld();
-    Engine::Transform& root = GetGameObject().GetTransform();
-    money = Engine::Ref<Engine::Text>(Pill(world, root, "Money", {0.0f, 1.0f}, {90.0f, -36.0f}, {1.0f, 0.8f, 0.2f, 1.0f}));
-    fish = Engine::Ref<Engine::Text>(Pill(world, root, "RawFish", {0.0f, 1.0f}, {90.0f, -88.0f}, {0.55f, 0.7f, 0.9f, 1.0f}));
-    level = Engine::Ref<Engine::Text>(Pill(world, root, "Level", {1.0f, 1.0f}, {-90.0f, -36.0f}, {0.4f, 0.85f, 0.45f, 1.0f}));
+    Engine::UiView view = Engine::UiBuilder::Build(layout, GetGameObject().GetTransform());
+    money = Engine::Ref<Engine::Text>(view.Get<Engine::Text>("Money/Amount"));
+    fish = Engine::Ref<Engine::Text>(view.Get<Engine::Text>("RawFish/Amount"));
+    level = Engine::Ref<Engine::Text>(view.Get<Engine::Text>("Level/Amount"));
 }
 
 void CafeHud::Construct(Player::Caffe::Wallet& w, Services::ExperienceService& experience) {

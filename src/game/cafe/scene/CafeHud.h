@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
+#include "engine/ui/UiLayout.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
 
@@ -18,9 +19,11 @@ class ExperienceService;
 namespace Content::Scripts::Cafe::Scene {
 
 // The cafe's top bar: money, raw fish in the wallet and the level, redrawn when they change.
-// Sits on the screen canvas; builds its labels when created.
+// Sits on the screen canvas and builds its layout (assets/ui/CafeHud.json) there when created;
+// it writes the numbers into the texts "Money/Amount", "RawFish/Amount" and "Level/Amount".
 class CafeHud : public Engine::Injectable<CafeHud> {
 public:
+    explicit CafeHud(Engine::UiLayout layout);
     void Awake() override;
     void Construct(Player::Caffe::Wallet& wallet, Services::ExperienceService& experienceService);
     void Update() override;
@@ -30,6 +33,7 @@ public:
     const Engine::Text* LevelText() const { return level.Get(); }
 
 private:
+    Engine::UiLayout layout;
     Player::Caffe::Wallet* wallet = nullptr;
     Services::ExperienceService* experienceService = nullptr;
     Engine::Ref<Engine::Text> money;

@@ -29,12 +29,15 @@
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/scene/CafeAreasBuilder.h"
 #include "game/cafe/scene/CafeLayout.h"
-#include "game/cafe/scene/CafeMarkerPanel.h"
+#include "game/cafe/marker/Marker.h"
+#include "game/cafe/marker/MarkerPanel.h"
+#include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
 #include "game/config/Registries.h"
 #include "game/config/TemplateLibrary.h"
+#include "game/config/UiLayoutAsset.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/frame/scopes/SceneContext.h"
 
@@ -187,7 +190,7 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     // The stick places its idle base when enabled: enable it again now that its rest is set.
     joystick->SetEnabled(false);
     joystick->SetEnabled(true);
-    hud->AddComponent<CafeHud>();
+    hud->AddComponent<CafeHud>(scene.Assets.Load<Config::UiLayoutAsset>("ui/CafeHud").Layout);
 
     // The purchases report to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
@@ -211,7 +214,15 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
 
     // The areas with their markers and working parts, then the fixed pieces.
-    CafeAreasBuilder::Build(world, layout, kinds, tuning.PurchaseAnimation.asset, *registry, &BuildMarkerPanel);
+    // A tuning without the panel's layout (never the shipped one) still gets a view: an empty panel.
+    static const Engine::UiLayout noLayout;
+    const Engine::UiLayout& panelLook = tuning.MarkerPanel ? tuning.MarkerPanel->Layout : noLayout;
+    auto markerPanel = [&panelLook](Markers::Marker& marker) {
+        Markers::MarkerPanel built = Markers::BuildMarkerPanel(marker, panelLook, CafeAreasBuilder::MarkerZoneSize);
+        marker.GetGameObject().AddComponent<MarkerViewToggle>(built.view, built.panel);
+        return built.view;
+    };
+    CafeAreasBuilder::Build(world, layout, kinds, tuning.PurchaseAnimation.asset, *registry, markerPanel);
     CafeBuild build{scene, tuning};
     for (const CafeLayout::Fixture& f : layout.Fixtures)
         if (const FixtureKind* kind = kinds.fixtures.Find(f.Kind)) kind->build(build, f);

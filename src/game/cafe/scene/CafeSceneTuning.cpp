@@ -18,6 +18,7 @@ void CafeSceneTuning::Read(Config::ConfigReader& r) {
     r.Read("ReceiveAnimation", ReceiveAnimation);
     r.Read("DispenseAnimation", DispenseAnimation);
     r.Read("PurchaseAnimation", PurchaseAnimation);
+    r.Read("MarkerPanel", MarkerPanel);
 }
 
 }  // namespace Content::Scripts::Cafe::Scene

@@ -7,6 +7,7 @@
 #include "game/config/CurrencyStorageConfig.h"
 #include "game/config/PurchaseAnimationSO.h"
 #include "game/config/ResourceItemSO.h"
+#include "game/config/UiLayoutAsset.h"
 
 namespace Content::Scripts::Cafe::Scene {
 
@@ -27,6 +28,7 @@ struct CafeSceneTuning {
     Config::AssetRef<SO::CurrencyAnimationSO> ReceiveAnimation;   // piles flying into the player
     Config::AssetRef<SO::CurrencyDispenseSO> DispenseAnimation;   // coins flying into a marker
     Config::AssetRef<SO::PurchaseAnimationSO> PurchaseAnimation;  // the punch of a bought area
+    Config::AssetRef<Config::UiLayoutAsset> MarkerPanel;          // the price panel under a marker
 
     void Read(Config::ConfigReader& r);
 };
