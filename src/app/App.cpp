@@ -27,6 +27,7 @@
 #include "engine/di/ContainerError.h"
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
+#include "game/sea/SeaScene.h"
 #include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 #include "game/frame/storage/StorageService.h"
@@ -308,6 +309,7 @@ int Run(int argc, char** argv) {
             if (cl.scene == "Demo") return world.LoadSceneNow("Demo") ? 0 : 1;
             setup = std::make_unique<Content::Scripts::GameSetup>(world, AssetsFolder(cl));
             Content::Scripts::Cafe::Scene::AddCafeScene(*setup);
+            Content::Scripts::Sea::Scene::AddSeaScene(*setup);
             auto started = setup->Start();
             if (started.Ok()) return 0;
             std::fprintf(stderr, "%s\n", started.Error().c_str());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/World.h"
+#include "game/frame/boot/GameContent.h"
 #include "game/frame/scopes/SceneContext.h"
 
 #include <filesystem>
@@ -37,9 +38,8 @@ namespace Content::Scripts {
 // then the scene's container starts, every component of the scene receives its Construct in
 // creation order, and the builders' after-wiring steps run.
 // A composition fault while a later scene is built (Engine::ContainerError) leaves World::Step.
-class GameSetup {
+class GameSetup final : public GameContent {
 public:
-    using ContentBuilder = std::function<void(Scopes::SceneContext&)>;
 
     static constexpr const char* BootSceneName = "Boot";
     // Exit codes of a failed start.
@@ -66,9 +66,9 @@ public:
     GameSetup(const GameSetup&) = delete;
     GameSetup& operator=(const GameSetup&) = delete;
 
-    void AddBootContent(ContentBuilder builder);
-    void AddCafeContent(ContentBuilder builder);
-    void AddSeaContent(ContentBuilder builder);
+    void AddBootContent(ContentBuilder builder) override;
+    void AddCafeContent(ContentBuilder builder) override;
+    void AddSeaContent(ContentBuilder builder) override;
 
     // Once; a second call fails. A failed start is reported, logged as one error line, and the app
     // is expected to stop with the result's exit code.
@@ -76,9 +76,9 @@ public:
 
     // The setup's lists of templates, configuration kinds and content kinds: scenes register
     // theirs here before Start.
-    Config::Registries& Registries();
+    Config::Registries& Registries() override;
     // The game data folder's configuration; assets load on first use.
-    Config::AssetDatabase& Assets();
+    Config::AssetDatabase& Assets() override;
     // After a successful Start.
     const SO::GameDataSO& GameData() const;
 

@@ -95,6 +95,27 @@ public:
     void Construct(Unbound&) {}
 };
 
+// Haptics and sound are optional: a component plays without them. Only declared here, as a
+// component's header would: the container does not need to see them whole.
+class Haptics;
+struct Sound {};
+class Marker : public Injectable<Marker> {
+public:
+    Save* save = nullptr;
+    Haptics* haptics = reinterpret_cast<Haptics*>(1);
+    Sound* sound = nullptr;
+    void Construct(Save& s, Haptics* h, Sound* so) {
+        save = &s;
+        haptics = h;
+        sound = so;
+    }
+};
+// A plain service with an optional collaborator in its constructor.
+struct Feedback {
+    Sound* sound;
+    explicit Feedback(Sound* s) : sound(s) {}
+};
+
 class InjectionTest : public ::testing::Test {
 protected:
     void SetUp() override { journal.clear(); }
@@ -194,6 +215,33 @@ TEST_F(InjectionTest, MissingCollaboratorOfAComponentNamesTheComponent) {
                      "No binding for DiComponentTests::Unbound (requested by DiComponentTests::Needy.Construct)");
     }
     EXPECT_FALSE(root->GetComponent<Needy>()->IsInjected());
+}
+
+TEST_F(InjectionTest, PointerCollaboratorsAreOptionalAndReferencesRequired) {
+    Sound sound;
+    struct Case {
+        bool bindSave;
+        bool bindSound;
+    };
+    for (Case c : {Case{true, true}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(std::to_string(c.bindSave) + std::to_string(c.bindSound));
+        auto* marker = tw.Create("Marker")->AddComponent<Marker>();
+        Container scene;
+        if (c.bindSave) scene.BindInstance(save);
+        if (c.bindSound) scene.BindInstance(sound);
+        scene.Bind<Feedback>();
+        if (!c.bindSave) {
+            EXPECT_THROW(scene.Inject(*marker), ContainerError) << "a reference is required";
+            EXPECT_FALSE(marker->IsInjected());
+            continue;
+        }
+        scene.Start();
+        scene.Inject(*marker);
+        EXPECT_EQ(marker->save, &save);
+        EXPECT_EQ(marker->haptics, nullptr) << "nothing bound: none";
+        EXPECT_EQ(marker->sound, c.bindSound ? &sound : nullptr);
+        EXPECT_EQ(scene.Resolve<Feedback>().sound, c.bindSound ? &sound : nullptr);
+    }
 }
 
 TEST_F(InjectionTest, DestroyedBoundComponentIsAnError) {

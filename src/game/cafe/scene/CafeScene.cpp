@@ -16,7 +16,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/GameSetup.h"
 #include "game/audio/AnalyticsManager.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
@@ -39,6 +38,7 @@
 #include "game/config/TemplateLibrary.h"
 #include "game/config/UiLayoutAsset.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
+#include "game/frame/boot/GameContent.h"
 #include "game/frame/scopes/SceneContext.h"
 
 namespace Content::Scripts::Cafe::Scene {
@@ -228,10 +228,10 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         if (const FixtureKind* kind = kinds.fixtures.Find(f.Kind)) kind->build(build, f);
 }
 
-void AddCafeScene(GameSetup& setup) {
-    RegisterCafeKinds(setup.Registries().Get<CafeKinds>());
+void AddCafeScene(GameContent& game) {
+    RegisterCafeKinds(game.Registries().Get<CafeKinds>());
     // The player is built with the cafe's tuning, read (and checked) when the cafe is built.
-    Config::AssetDatabase* assets = &setup.Assets();
+    Config::AssetDatabase* assets = &game.Assets();
     Engine::Prefab player;
     player.name = CafeScene::PlayerTemplateName;
     player.build = [assets](GameObject& root) {
@@ -243,8 +243,8 @@ void AddCafeScene(GameSetup& setup) {
         own.receiveAnimation = tuning.ReceiveAnimation.asset;
         CafePrefabs::PlayerPrefab(own, tuning.CarriedItem.asset).build(root);
     };
-    setup.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
-    setup.AddCafeContent(&CafeScene::Build);
+    game.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
+    game.AddCafeContent(&CafeScene::Build);
 }
 
 }  // namespace Content::Scripts::Cafe::Scene

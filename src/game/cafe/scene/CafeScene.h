@@ -3,7 +3,7 @@
 #include "game/frame/scopes/SceneContext.h"
 
 namespace Content::Scripts {
-class GameSetup;
+class GameContent;
 }
 
 namespace Content::Scripts::Cafe::Scene {
@@ -18,13 +18,13 @@ public:
     // The cafe player's template in the template library.
     static constexpr const char* PlayerTemplateName = "PlayerCaffe";
 
-    // A content builder for GameSetup::AddCafeContent. A broken layout or tuning file stops the
+    // A content builder for GameContent::AddCafeContent. A broken layout or tuning file stops the
     // build with Engine::ContainerError naming the file and the key.
     static void Build(Scopes::SceneContext& scene);
 };
 
 // Registers the cafe's kinds, the cafe player template and the cafe's content; call before
-// GameSetup::Start.
-void AddCafeScene(GameSetup& setup);
+// the game starts.
+void AddCafeScene(GameContent& game);
 
 }  // namespace Content::Scripts::Cafe::Scene

@@ -10,15 +10,6 @@
 
 namespace Content::Scripts::Installers {
 
-// How a configuration asset is declared, in one place:
-// 1. a default-constructible type with `void Read(Config::ConfigReader&)` listing its fields with
-//    their ranges (`r.Read("Cost", Cost, Range<int>{0, 1000000})`, `r.ReadOr(...)` for defaults);
-// 2. its file, assets/config/<Name>.json, loaded with `assets.Load<T>("Name")` (or referenced from
-//    another asset through a `Config::AssetRef<T>` field), checked as it loads;
-// 3. for one the application's services receive through their constructors (`const XConfig&`):
-//    its kind registered once in the setup's ConfigKinds (`kinds.Register<XConfig>("XConfig")`, in
-//    GameSetup) and an entry in assets/config/ScriptablesInstaller.json naming kind and asset.
-
 // How a kind of configuration asset is loaded and bound.
 struct ConfigKind {
     std::function<const void*(Config::AssetDatabase&, const std::string&)> load;
