@@ -10,6 +10,10 @@ World& Component::GetWorld() const { return gameObject->GetWorld(); }
 
 bool Component::IsActiveAndEnabled() const { return enabled && gameObject && gameObject->ActiveInHierarchy(); }
 
+bool Component::KeepsRoutines() const { return gameObject && gameObject->ActiveInHierarchy(); }
+
+std::string_view Component::RoutineOwnerName() const { return gameObject ? std::string_view(gameObject->Name()) : std::string_view(); }
+
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineOwner.h"
 
 #include <functional>
 #include <string_view>
@@ -17,7 +18,7 @@ class Collider;
 // Awake and OnEnable when created on an active object (or when first activated), Start once before
 // the first Update, then FixedUpdate per physics step, Update and LateUpdate per frame, OnDisable
 // when the object is deactivated or the component disabled, OnDestroy when destroyed.
-class Component : public Object {
+class Component : public Object, public RoutineOwner {
 public:
     Component() = default;
     ~Component() override = default;
@@ -64,11 +65,14 @@ public:
 private:
     friend class GameObject;
     friend class World;
-    friend class RoutineScheduler;
+
+    // As the routine scheduler sees us: routines live while the object is active in the hierarchy.
+    bool KeepsRoutines() const override;
+    std::weak_ptr<const bool> RoutineOwnerLife() const override { return LifeToken(); }
+    std::string_view RoutineOwnerName() const override;
 
     GameObject* gameObject = nullptr;
     size_t worldIndex = 0;
-    int routineCount = 0;
     bool enabled = true;
     bool awoken = false;
     bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet

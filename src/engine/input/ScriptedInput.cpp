@@ -1,7 +1,7 @@
 #include "engine/input/ScriptedInput.h"
 
 #include "engine/input/Input.h"
-#include "engine/input/Joystick.h"
+#include "engine/input/ScreenStick.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void ScriptedInput::Drag(Vector2 from, Vector2 to, int frames, int pointerId) {
     Later(frames + 1, InputEvent::PointerUp(pointerId, to));
 }
 
-void ScriptedInput::SetJoystickDirection(const Joystick& joystick, Vector2 direction) {
+void ScriptedInput::SetJoystickDirection(const ScreenStick& joystick, Vector2 direction) {
     const int id = ScriptPointer + 1;
     if (Math::Magnitude(direction) < 1e-6f) {
         if (joystickHeld) Now(InputEvent::PointerUp(id, joystickOrigin));

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Input;
-class Joystick;
+class ScreenStick;
 
 // Drives the game from tests through the same events a window would send, so the code under
 // test cannot tell a script from a player. Calls made between frames take effect in the next
@@ -38,7 +38,7 @@ public:
 
     // Holds the joystick at a direction (length up to 1) by dragging from its rest position;
     // zero lets go. The rest position must not be covered by UI.
-    void SetJoystickDirection(const Joystick& joystick, Vector2 direction);
+    void SetJoystickDirection(const ScreenStick& joystick, Vector2 direction);
     // The first gamepad's left stick (+Y up).
     void SetGamepadStick(Vector2 stick);
 

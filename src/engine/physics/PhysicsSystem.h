@@ -79,11 +79,10 @@ public:
     CollisionFlags Move(CharacterController& controller, const Vector3& delta, Vector3& moved);
 
 private:
+    // The state behind the physics world, shared by the files of its jobs (PhysicsSystemImpl.h).
     struct Impl;
     void SyncIfStale();
     void StepBodies(float dt);
-    void UpdateContacts();
-    void CompactContacts();
 
     World& world;
     std::unique_ptr<Impl> impl;

@@ -3,12 +3,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/CanvasPass.h"
+#include "engine/render/GpuResources.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/PointSprite.h"
+#include "engine/render/SpritePass.h"
 
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -18,17 +22,12 @@ class Camera;
 class Mesh;
 class Texture;
 
-// A camera-facing dot in the world (particles): position, size in world units, colour.
-struct PointSprite {
-    Vector3 position;
-    float size;
-    Color color;
-};
-
 // Draws a world with OpenGL 3.3 core (shaders written to also compile as GLES 3.0): the main
 // camera's view of every visible mesh renderer (lit by one sun with ambient, fog, emission,
 // tint; transparent ones blended back to front), sprites and points, then the 2D layer.
 // Needs a current GL context for its whole life; the headless game never creates one.
+// The passes and shaders live apart (MeshPass, SpritePass, CanvasPass, RendererShaders); this
+// class holds them together and orders the frame.
 class Renderer {
 public:
     // Null, with an error line, when the shaders do not build on this context.
@@ -55,11 +54,11 @@ public:
 
     Canvas2D& Canvas() { return canvas; }
     // Number of mesh draws in the last frame (meshes outside the camera's view are not drawn).
-    int LastDrawCount() const { return drawCount; }
+    int LastDrawCount() const { return meshPass.DrawCount(); }
     // Number of GL draw calls the meshes of the last frame took (instanced batches).
-    int LastBatchCount() const { return batchCount; }
+    int LastBatchCount() const { return meshPass.BatchCount(); }
     // Triangles the mesh draws of the last frame submitted (after view culling and detail levels).
-    int64_t LastTriangleCount() const { return triangleCount; }
+    int64_t LastTriangleCount() const { return meshPass.TriangleCount(); }
 
     // Largest on-screen error in pixels allowed when a curved mesh is swapped for a coarser
     // variant seen small; zero or less always draws the full mesh.
@@ -72,79 +71,18 @@ public:
 private:
     Renderer() = default;
     bool Init();
-    // Uploads the mesh if it changed and binds its vertex array.
-    void BindMesh(const Mesh& mesh);
-    void DrawMeshes(World& world, const Camera& camera);
-    void DrawBatches(size_t first, size_t end);
-    void BindTexture(const Texture* texture);
-    void DrawWorldQuads(const Camera& camera);
-    void DrawCanvas();
-    void FreeReleased();
 
-    uint32_t meshProgram = 0, spriteProgram = 0, canvasProgram = 0, uiUnitVbo = 0;
-    int canvasViewProj = -1;
-    static constexpr int kCanvasUnits = 4;
-    struct CanvasGroup {
-        const Texture* textures[kCanvasUnits];
-        int textureCount;
-        uint32_t firstIndex, indexCount;
-    };
-    std::vector<CanvasGroup> canvasGroups;
-    std::vector<uint8_t> canvasUnits;
-    uint32_t uiVao = 0, uiVbo = 0, uiEbo = 0, worldVao = 0, worldVbo = 0, worldEbo = 0, instanceVbo = 0;
-    std::vector<uint32_t> worldIndices;
-    struct MeshUniforms {
-        int viewProj, lightDir, lightColor, ambient, cameraPos, fogColor, fogParams;
-    } mu{};
-    // Per-object data of an instanced mesh draw, one record per drawn mesh renderer.
-    struct Instance {
-        float model[16];
-        float color[4];
-        float emission[4];  // rgb, then glossiness (negative: unlit)
-    };
-    struct DrawItem {
-        const Mesh* mesh;
-        float distance;
-        const void* renderer;
-    };
-    std::vector<DrawItem> opaque, transparents;
-    std::vector<Instance> instances;
-    size_t instanceCapacity = 0;
-    // Scratch of a mesh upload (merging repeated corners).
-    struct VertexKeyHash {
-        size_t operator()(const Vector3& p) const;
-    };
-    struct VertexKeyEqual {
-        bool operator()(const Vector3& a, const Vector3& b) const;
-    };
-    std::unordered_map<Vector3, uint32_t, VertexKeyHash, VertexKeyEqual> vertexSlots;
-    std::vector<Vector3> uploadVertices;
-    std::vector<uint32_t> uploadIndices, remap;
-    struct SpriteUniforms {
-        int viewProj, tex, cameraPos, fogColor, fogParams, useFog;
-    } su{};
+    RenderInternal::GpuResources gpu;
+    RenderInternal::MeshPass meshPass;
+    RenderInternal::SpritePass spritePass;
+    RenderInternal::CanvasPass canvasPass;
     Canvas2D canvas;
+    // Queued by world drawers during this frame.
     std::vector<PointSprite> points;
-    std::vector<Vertex2D> scratch2D;
-    struct WorldQuadVertex {
-        Vector3 position;
-        Vector2 uv;
-        uint32_t color;
-    };
-    std::vector<WorldQuadVertex> worldQuads;
-    struct WorldQuadBatch {
-        const Texture* texture;
-        uint32_t first, count;
-    };
-    std::vector<WorldQuadBatch> worldQuadBatches;
     std::shared_ptr<Texture> pointTexture;
-    int drawCount = 0, batchCount = 0;
-    int64_t triangleCount = 0;
     // One pixel of silhouette drift: without antialiasing an edge already snaps by a pixel as it
     // moves, so a coarser shape within that budget does not read as a different one.
     float lodPixelError = 1.0f;
-    // Caches uploaded by an earlier renderer (another GL context) are stale for this one.
-    uint64_t context = 0;
 };
 
 }  // namespace Engine

@@ -3,10 +3,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/Joystick.h"
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
 

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class Component;
+class RoutineOwner;
 struct RoutineEntry;
 class RoutineScheduler;
 
@@ -75,7 +75,7 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, FixedStep, Until };
 struct RoutineEntry {
     uint64_t id = 0;
     RoutineScheduler* scheduler = nullptr;
-    Component* owner = nullptr;
+    RoutineOwner* owner = nullptr;
     std::weak_ptr<const bool> ownerLife;
     bool owned = false;
     Routine::Handle root;

@@ -1,7 +1,5 @@
 #include "engine/routine/RoutineScheduler.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -18,10 +16,10 @@ Routine DelayedCallRoutine(float seconds, bool realTime, std::function<void()> a
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
+RoutineHandle RoutineScheduler::Start(Routine routine, RoutineOwner* owner) {
     if (!routine.Valid()) return {};
-    if (owner && !owner->GetGameObject().ActiveInHierarchy()) {
-        Log::Warning("Routine not started: object \"{}\" is inactive", owner->GetGameObject().Name());
+    if (owner && !owner->KeepsRoutines()) {
+        Log::Warning("Routine not started: object \"{}\" is inactive", owner->RoutineOwnerName());
         return {};
     }
     auto e = std::make_shared<RoutineEntry>();
@@ -30,7 +28,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* owner) {
     e->owner = owner;
     e->owned = owner != nullptr;
     if (owner) {
-        e->ownerLife = owner->LifeToken();
+        e->ownerLife = owner->RoutineOwnerLife();
         ++owner->routineCount;
     }
     e->root = routine.Release();
@@ -80,7 +78,7 @@ void RoutineScheduler::Stop(RoutineHandle& handle) {
     MaybeCompact();
 }
 
-void RoutineScheduler::StopAll(const Component* owner) {
+void RoutineScheduler::StopAll(const RoutineOwner* owner) {
     if (!owner || owner->routineCount == 0) return;
     for (size_t i = 0; i < entries.size(); ++i) {
         auto e = entries[i];
@@ -95,7 +93,7 @@ void RoutineScheduler::StopInactive() {
     for (size_t i = 0; i < entries.size(); ++i) {
         auto e = entries[i];
         if (!e->owned || e->done) continue;
-        if (!e->ownerLife.expired() && e->owner->GetGameObject().ActiveInHierarchy()) continue;
+        if (!e->ownerLife.expired() && e->owner->KeepsRoutines()) continue;
         e->stopped = true;
         if (!e->running) Finish(*e);
     }
@@ -123,7 +121,7 @@ void RoutineScheduler::StopEverything() {
 }
 
 RoutineHandle RoutineScheduler::DelayedCall(float seconds, std::function<void()> action, bool realTime,
-                                            Component* owner) {
+                                            RoutineOwner* owner) {
     return Start(DelayedCallRoutine(seconds, realTime, std::move(action)), owner);
 }
 

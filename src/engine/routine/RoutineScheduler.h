@@ -1,17 +1,17 @@
 #pragma once
 
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineOwner.h"
 
 #include <memory>
 #include <vector>
 
 namespace Engine {
 
-class GameObject;
-
 // Runs the routines of one world. Routines resume after Update (frame waits) or after each
-// physics step (WaitForFixedUpdate). A routine owned by a component ends when the component's
-// object is deactivated or destroyed; disabling the component alone does not end it.
+// physics step (WaitForFixedUpdate). A routine with an owner ends when the owner no longer keeps
+// routines (a component whose object was deactivated) or is destroyed; disabling a component
+// alone does not end its routines.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;
@@ -20,17 +20,17 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Runs the routine at once up to its first wait. `owner` may be null for world routines.
-    RoutineHandle Start(Routine routine, Component* owner);
+    RoutineHandle Start(Routine routine, RoutineOwner* owner);
     void Stop(RoutineHandle& handle);
-    void StopAll(const Component* owner);
-    // Ends every routine whose owner is no longer active in the hierarchy.
+    void StopAll(const RoutineOwner* owner);
+    // Ends every routine whose owner no longer keeps routines or is gone.
     void StopInactive();
     void StopAllOwned();
     void StopEverything();
 
     // Calls `action` after `seconds` of scaled (or real) time; bound to `owner` when given.
     RoutineHandle DelayedCall(float seconds, std::function<void()> action, bool realTime = false,
-                              Component* owner = nullptr);
+                              RoutineOwner* owner = nullptr);
 
     // Called by the world's frame.
     void ResumeFrame(double time, double realTime, uint64_t frame);

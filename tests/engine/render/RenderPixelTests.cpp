@@ -307,6 +307,24 @@ TEST_F(RenderPixels, MeshesOutsideTheViewAreSkippedButEdgeCrossersDraw) {
     EXPECT_LT(c.b, 15);
 }
 
+TEST_F(RenderPixels, AFrameWithoutACameraCountsNothingFromTheFrameBefore) {
+    AddBox({0.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    Frame();
+    ASSERT_EQ(renderer->LastDrawCount(), 1);
+    ASSERT_GT(renderer->LastTriangleCount(), 0);
+    // With no camera the frame is only the clear and the 2D layer: no mesh was drawn.
+    camera->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(renderer->LastDrawCount(), 0);
+    EXPECT_EQ(renderer->LastBatchCount(), 0);
+    EXPECT_EQ(renderer->LastTriangleCount(), 0);
+    const Color bg = tw.World().GetSystem<RenderSettings>().backgroundColor;
+    Pixel c = At(W / 2, H / 2);
+    EXPECT_NEAR(c.r, bg.r * 255, 3);
+    EXPECT_NEAR(c.g, bg.g * 255, 3);
+    EXPECT_NEAR(c.b, bg.b * 255, 3);
+}
+
 TEST_F(RenderPixels, FarSphereAtReducedDetailKeepsTheFullSilhouetteWithinAPixel) {
     // An unlit white sphere about 18 px across: drawn once at full detail, once with levels of
     // detail on. Every pixel that differs must sit on the full sphere's edge.

@@ -1,7 +1,7 @@
 #include "game/cafe/input/JoystickService.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 
 namespace Content::Scripts::Services {
 

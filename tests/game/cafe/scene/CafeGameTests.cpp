@@ -2,9 +2,9 @@
 // stick, cooks at the first kitchen and pays a marker off.
 
 #include "engine/core/World.h"
-#include "engine/input/Joystick.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Paths.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"

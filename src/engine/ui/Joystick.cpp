@@ -1,10 +1,10 @@
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/input/JoystickSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/JoystickSystem.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "engine/input/JoystickSystem.h"
+#include "engine/ui/JoystickSystem.h"
 
 #include "engine/input/Input.h"
-#include "engine/input/Joystick.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>

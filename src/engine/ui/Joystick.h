@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/input/ScreenStick.h"
 
 namespace Engine {
 
@@ -14,7 +15,7 @@ class UiSystem;
 // Arrow keys (and W/A/S/D while debug keys are off) and a gamepad's left stick steer it too;
 // the sum is kept at length 1 at most, so a diagonal key press is normalised.
 // Hidden, disabled or inactive, it lets go of its drag and reads zero.
-class Joystick : public Component {
+class Joystick : public Component, public ScreenStick {
 public:
     // In canvas units when under a screen-space canvas (scaled with it), else in pixels.
     float radius = 110.0f;
@@ -31,8 +32,8 @@ public:
     // Screen pixels, for drawing: the base and the handle (at the base when idle).
     Vector2 BasePosition() const { return base; }
     Vector2 HandlePosition() const { return base + handleOffset; }
-    float RadiusPixels() const;
-    Vector2 RestPositionPixels() const;
+    float RadiusPixels() const override;
+    Vector2 RestPositionPixels() const override;
 
     // The cafe's show/hide of the stick.
     void SetShown(bool value);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/AabbTree.h"
+#include "engine/physics/ColliderShape.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+class Collider;
+class Rigidbody;
+class Transform;
+
+namespace PhysicsInternal {
+
+// The Bullet side of one enabled collider.
+struct ColliderProxy {
+    Collider* collider = nullptr;
+    // A component never changes objects, so its transform is looked up once.
+    const Transform* transform = nullptr;
+    // The rigid body the collider moves with, refreshed when bodies come and go.
+    Rigidbody* body = nullptr;
+    btCollisionObject object;
+    std::unique_ptr<btConvexShape> shape;
+    ColliderShape dims;
+    Matrix4 matrix{0.0f};
+    // The shape's bounds at the last sync, as the query trees hold them.
+    Aabb box;
+    uint64_t serial = 0;
+    // The physics step in which the proxy last moved or changed shape.
+    uint64_t changedStep = 0;
+    // Slot in the tree of its set; moving proxies are those with a body or that moved lately.
+    uint32_t slot = 0;
+    bool moving = false;
+    bool synced = false;
+    bool shapeDirty = true;
+};
+
+inline ColliderProxy* ProxyOf(const btCollisionObject* object) {
+    return object ? static_cast<ColliderProxy*>(object->getUserPointer()) : nullptr;
+}
+
+}  // namespace PhysicsInternal
+}  // namespace Engine

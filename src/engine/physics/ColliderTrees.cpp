@@ -1,0 +1,80 @@
+#include "engine/physics/ColliderTrees.h"
+
+namespace Engine::PhysicsInternal {
+
+void ColliderTrees::Rebuild(QuerySet& set, bool isMoving) {
+    if (set.grown) {
+        set.members.clear();
+        for (auto& up : proxies)
+            if (up->moving == isMoving) set.members.push_back(up.get());
+    } else {
+        std::erase(set.members, nullptr);
+    }
+    set.boxes.clear();
+    for (ColliderProxy* p : set.members) {
+        p->slot = static_cast<uint32_t>(set.boxes.size());
+        set.boxes.push_back(p->box);
+    }
+    set.tree.Build(set.boxes);
+    set.removed = 0;
+    set.updates = 0;
+    set.stale = false;
+    set.grown = false;
+}
+
+void ColliderTrees::Join(ColliderProxy& p, uint64_t step) {
+    // While the still set waits for a rebuild anyway (a scene being built), newcomers without
+    // a body join it at once; later ones start in the moving set and settle when they stay put.
+    p.moving = p.body != nullptr || !still.stale;
+    p.changedStep = step;
+    Grow(SetOf(p));
+}
+
+void ColliderTrees::Leave(ColliderProxy& p) {
+    QuerySet& set = SetOf(p);
+    if (p.slot >= set.members.size() || set.members[p.slot] != &p) return;
+    set.members[p.slot] = nullptr;
+    // Removed members only cost a skipped candidate; rebuild once they pile up.
+    if (++set.removed > set.members.size() / 4 + 8) set.stale = true;
+}
+
+void ColliderTrees::StartsMoving(ColliderProxy& p) {
+    if (p.moving) return;
+    Leave(p);
+    p.moving = true;
+    Grow(moving);
+}
+
+void ColliderTrees::BoundsChanged(ColliderProxy& p, bool moved, uint64_t step) {
+    if (moved) p.changedStep = step;
+    if (moved && !p.moving) {
+        Leave(p);
+        p.moving = true;
+        Grow(moving);
+        return;
+    }
+    QuerySet& set = SetOf(p);
+    if (set.stale || p.slot >= set.members.size() || set.members[p.slot] != &p) return;
+    set.tree.Update(p.slot, p.box);
+    // Refitted boxes grow loose as members wander; start afresh now and then.
+    if (++set.updates > 4 * set.members.size() + 64) set.stale = true;
+}
+
+void ColliderTrees::Settle(uint64_t step) {
+    constexpr uint64_t QuietSteps = 50;
+    bool any = false;
+    for (ColliderProxy* p : moving.members)
+        if (p && !p->body && step - p->changedStep > QuietSteps) {
+            p->moving = false;
+            any = true;
+        }
+    if (any) {
+        Grow(still);
+        // Settled ones leave the moving set.
+        for (ColliderProxy*& p : moving.members)
+            if (p && !p->moving) p = nullptr;
+        moving.stale = true;
+    }
+}
+
+}  // namespace Engine::PhysicsInternal

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/physics/AabbTree.h"
+#include "engine/physics/ColliderProxy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine::PhysicsInternal {
+
+// The broad phase: which colliders' bounds meet a box or a segment. Colliders that stand still
+// (the reef, the cafe) and colliders that move (bodies, anything moved lately) are kept in
+// separate trees: the big one is rebuilt only when its members change, the small one follows its
+// members every sync. Candidates come oldest first, so every query and trigger sees colliders in
+// creation order.
+class ColliderTrees {
+public:
+    // `proxies`: the enabled colliders in creation order, gathered from when a tree gains members.
+    explicit ColliderTrees(const std::vector<std::unique_ptr<ColliderProxy>>& proxies) : proxies(proxies) {}
+
+    // A proxy starts taking part (after its first sync), or stops.
+    void Join(ColliderProxy& p, uint64_t step);
+    void Leave(ColliderProxy& p);
+    // The proxy gained a rigid body: it will move, so it leaves the still tree from now on.
+    void StartsMoving(ColliderProxy& p);
+    // The proxy's bounds changed: it moved, or only its shape changed (a resize in place).
+    void BoundsChanged(ColliderProxy& p, bool moved, uint64_t step);
+    // Colliders without a body that have not moved for a while go back to the still tree.
+    void Settle(uint64_t step);
+
+    // Colliders whose bounds meet `box` and pass `accept`, oldest first. The list is reused by
+    // the next query.
+    template <class Accept>
+    std::vector<ColliderProxy*>& Candidates(const Aabb& box, Accept&& accept) {
+        Prepare();
+        candidates.clear();
+        auto visit = [&](const QuerySet& set) {
+            set.tree.Query(box, [&](uint32_t i) {
+                ColliderProxy* p = set.members[i];
+                if (p && accept(*p)) candidates.push_back(p);
+            });
+        };
+        visit(still);
+        visit(moving);
+        SortBySerial(candidates);
+        return candidates;
+    }
+
+    // Colliders whose bounds the segment from `origin` along the unit `direction` over `length`
+    // touches and that pass `accept`, oldest first.
+    template <class Accept>
+    std::vector<ColliderProxy*>& SegmentCandidates(const Vector3& origin, const Vector3& direction, float length,
+                                                   Accept&& accept) {
+        Prepare();
+        candidates.clear();
+        auto visit = [&](const QuerySet& set) {
+            set.tree.QuerySegment(origin, direction, length, [&](uint32_t i) {
+                ColliderProxy* p = set.members[i];
+                if (p && accept(*p)) candidates.push_back(p);
+            });
+        };
+        visit(still);
+        visit(moving);
+        SortBySerial(candidates);
+        return candidates;
+    }
+
+private:
+    struct QuerySet {
+        AabbTree tree;
+        std::vector<ColliderProxy*> members;  // by slot; null once removed
+        std::vector<Aabb> boxes;
+        size_t removed = 0;
+        size_t updates = 0;
+        bool stale = true;
+        // New members arrived: the next rebuild gathers them from all colliders.
+        bool grown = true;
+    };
+
+    // Brings both trees up to date with their members; every query starts here.
+    void Prepare() {
+        if (still.stale) Rebuild(still, false);
+        if (moving.stale) Rebuild(moving, true);
+    }
+    void Rebuild(QuerySet& set, bool isMoving);
+    QuerySet& SetOf(const ColliderProxy& p) { return p.moving ? moving : still; }
+    static void Grow(QuerySet& set) { set.stale = set.grown = true; }
+    static void SortBySerial(std::vector<ColliderProxy*>& list) {
+        std::sort(list.begin(), list.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
+    }
+
+    const std::vector<std::unique_ptr<ColliderProxy>>& proxies;
+    QuerySet still;
+    QuerySet moving;
+    std::vector<ColliderProxy*> candidates;
+};
+
+}  // namespace Engine::PhysicsInternal

@@ -1,0 +1,57 @@
+// Following the transforms: colliders take their objects' places and sizes, and the query trees
+// their new bounds.
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsShapes.h"
+#include "engine/physics/PhysicsSystemImpl.h"
+
+namespace Engine {
+
+using PhysicsInternal::ColliderProxy;
+
+void PhysicsSystem::Impl::Sync(ColliderProxy& p) {
+    const Transform& t = *p.transform;
+    const Matrix4& m = t.LocalToWorldMatrix();
+    if (p.synced && !p.shapeDirty && m == p.matrix) return;
+    bool first = !p.synced;
+    bool moved = !first && m != p.matrix;
+    p.matrix = m;
+    p.synced = true;
+    ColliderShape dims = p.collider->WorldShape(t.LossyScale());
+    if (p.shapeDirty || !p.shape || !(dims == p.dims)) {
+        p.dims = dims;
+        p.shape = PhysicsInternal::MakeShape(dims);
+        p.object.setCollisionShape(p.shape.get());
+        p.shapeDirty = false;
+    }
+    p.object.setCollisionFlags(p.collider->IsTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0);
+    Vector3 c{m * Vector4(p.collider->Center(), 1.0f)};
+    Quaternion q = glm::normalize(t.Rotation());
+    p.object.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), PhysicsInternal::ToBt(c)));
+    p.box = PhysicsInternal::BoundsOf(p.object);
+    if (!first) trees.BoundsChanged(p, moved, step);
+}
+
+void PhysicsSystem::SyncTransforms() {
+    auto& records = impl->records;
+    const size_t n = records.size();
+    for (size_t i = 0; i < n; ++i) {
+        // Transforms live all over the heap; ask for the ones a few steps ahead early
+        // (the object and the cached matrix in its second cache line).
+        if (i + 8 < n) {
+            __builtin_prefetch(records[i + 8].transform);
+            __builtin_prefetch(reinterpret_cast<const char*>(records[i + 8].transform) + 64);
+        }
+        Impl::SyncRecord& r = records[i];
+        const Matrix4& m = r.transform->LocalToWorldMatrix();
+        if (m == r.matrix) continue;
+        r.matrix = m;
+        impl->Sync(*r.proxy);
+    }
+    syncedPhase = phase;
+}
+
+void PhysicsSystem::SyncIfStale() {
+    if (autoSync || syncedPhase != phase) SyncTransforms();
+}
+
+}  // namespace Engine

@@ -1,0 +1,134 @@
+#include "engine/physics/TriggerContacts.h"
+
+#include "engine/physics/ColliderFilters.h"
+#include "engine/physics/PhysicsShapes.h"
+
+#include <algorithm>
+
+namespace Engine::PhysicsInternal {
+
+namespace {
+
+enum class TriggerCall { Enter, Stay, Exit };
+
+// Calls the trigger callback on every active and enabled component of the object.
+void RaiseOn(Ref<Collider>& self, Ref<Collider>& arg, TriggerCall call) {
+    if (!self || !arg) return;
+    GameObject& go = self->GetGameObject();
+    if (go.IsDestroying() || !go.ActiveInHierarchy()) return;
+    // Index loop: a callback may add components.
+    for (size_t i = 0; i < go.Components().size(); ++i) {
+        Component* c = go.Components()[i].get();
+        if (!c->IsActiveAndEnabled()) continue;
+        switch (call) {
+            case TriggerCall::Enter: c->OnTriggerEnter(*arg); break;
+            case TriggerCall::Stay: c->OnTriggerStay(*arg); break;
+            case TriggerCall::Exit: c->OnTriggerExit(*arg); break;
+        }
+        if (!self || !arg) return;
+    }
+}
+
+void Raise(Ref<Collider> trigger, Ref<Collider> other, TriggerCall call) {
+    RaiseOn(trigger, other, call);
+    RaiseOn(other, trigger, call);
+}
+
+}  // namespace
+
+size_t TriggerContacts::Count() const {
+    return static_cast<size_t>(
+        std::count_if(contacts.begin(), contacts.end(), [](const Contact& c) { return c.alive && c.entered; }));
+}
+
+void TriggerContacts::Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees,
+                           NarrowPhase& narrow) {
+    nextContacts.clear();
+    for (auto& up : proxies) {
+        ColliderProxy& p = *up;
+        if (!p.collider->IsTrigger()) continue;
+        found.clear();
+        OverlapCallback cb;
+        cb.self = &p.object;
+        cb.out = &found;
+        narrow.ContactTests(p.object, trees.Candidates(BoundsOf(p.object), [&](const ColliderProxy& o) {
+                                return &o != &p && TriggerNotices(p, o);
+                            }),
+                            cb);
+        std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->Serial() < b->Serial(); });
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        for (Collider* o : found) nextContacts.push_back({p.collider, o, p.collider->Serial(), o->Serial(), false, true});
+    }
+
+    // Compare with the last step: both lists are ordered.
+    exits.clear();
+    size_t j = 0;
+    for (Contact& n : nextContacts) {
+        while (j < contacts.size() && contacts[j] < n) {
+            const Contact& old = contacts[j++];
+            if (old.alive && old.entered) exits.push_back({Ref<Collider>(old.trigger), Ref<Collider>(old.other)});
+        }
+        if (j < contacts.size() && !(n < contacts[j]) && contacts[j].alive) n.entered = contacts[j].entered;
+        if (j < contacts.size() && !(n < contacts[j])) ++j;
+    }
+    for (; j < contacts.size(); ++j) {
+        const Contact& old = contacts[j];
+        if (old.alive && old.entered) exits.push_back({Ref<Collider>(old.trigger), Ref<Collider>(old.other)});
+    }
+    contacts.swap(nextContacts);
+    dirty = false;
+
+    ++dispatchDepth;
+    // Exits before enters, so a collider moving from one zone into another leaves first.
+    for (size_t i = 0; i < exits.size(); ++i) {
+        ContactEvent e = exits[i];
+        Raise(e.trigger, e.other, TriggerCall::Exit);
+    }
+    exits.clear();
+    const size_t n = contacts.size();
+    for (size_t i = 0; i < n; ++i) {
+        Contact& c = contacts[i];
+        if (!c.alive || c.entered) continue;
+        c.entered = true;
+        Collider* t = c.trigger;
+        Collider* o = c.other;
+        Raise(Ref<Collider>(t), Ref<Collider>(o), TriggerCall::Enter);
+    }
+    --dispatchDepth;
+    Compact();
+}
+
+void TriggerContacts::RaiseStays() {
+    ++dispatchDepth;
+    const size_t n = contacts.size();
+    for (size_t i = 0; i < n; ++i) {
+        Contact c = contacts[i];
+        if (c.alive && c.entered) Raise(Ref<Collider>(c.trigger), Ref<Collider>(c.other), TriggerCall::Stay);
+    }
+    --dispatchDepth;
+    Compact();
+}
+
+void TriggerContacts::Drop(Collider& collider, bool raiseExits) {
+    ++dispatchDepth;
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        Contact& c = contacts[i];
+        if (!c.alive || (c.trigger != &collider && c.other != &collider)) continue;
+        c.alive = false;
+        dirty = true;
+        if (c.entered && raiseExits) Raise(Ref<Collider>(c.trigger), Ref<Collider>(c.other), TriggerCall::Exit);
+    }
+    --dispatchDepth;
+    // A collider torn down without callbacks must not be reached by queued exits.
+    if (!raiseExits)
+        std::erase_if(exits, [&](const ContactEvent& e) { return e.trigger == &collider || e.other == &collider; });
+    Compact();
+}
+
+void TriggerContacts::Compact() {
+    if (dispatchDepth > 0 || !dirty) return;
+    std::erase_if(contacts, [](const Contact& c) { return !c.alive; });
+    dirty = false;
+}
+
+}  // namespace Engine::PhysicsInternal

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/physics/ColliderProxy.h"
+#include "engine/physics/ColliderTrees.h"
+#include "engine/physics/NarrowPhase.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class Collider;
+
+namespace PhysicsInternal {
+
+// What each trigger holds, and the enter, stay and exit callbacks that follow from it.
+// Each physics step the contacts are found afresh and compared with the last step: exits are
+// raised first, then enters, ordered by the trigger's and then the other collider's creation.
+// Callbacks may enable, disable or destroy colliders; the list is only compacted once no
+// callback is running.
+class TriggerContacts {
+public:
+    // Finds what every trigger among `proxies` touches now and raises the changes.
+    void Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees, NarrowPhase& narrow);
+    // Stay for every contact that has entered and not exited, once per frame.
+    void RaiseStays();
+    // The collider left the physics world: its contacts end at once, raising exit for those that
+    // had entered unless `raiseExits` is false (a collider torn down without callbacks).
+    void Drop(Collider& collider, bool raiseExits);
+    // Contacts that have entered and not yet exited.
+    size_t Count() const;
+
+private:
+    struct Contact {
+        Collider* trigger;
+        Collider* other;
+        uint64_t triggerSerial;
+        uint64_t otherSerial;
+        bool entered;
+        bool alive;
+
+        bool operator<(const Contact& o) const {
+            return triggerSerial != o.triggerSerial ? triggerSerial < o.triggerSerial : otherSerial < o.otherSerial;
+        }
+    };
+    struct ContactEvent {
+        Ref<Collider> trigger;
+        Ref<Collider> other;
+    };
+
+    void Compact();
+
+    // Ordered by (trigger, other) creation.
+    std::vector<Contact> contacts;
+    std::vector<Contact> nextContacts;
+    std::vector<ContactEvent> exits;
+    std::vector<Collider*> found;
+    int dispatchDepth = 0;
+    bool dirty = false;
+};
+
+}  // namespace PhysicsInternal
+}  // namespace Engine
