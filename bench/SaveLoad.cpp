@@ -1,6 +1,6 @@
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/save/SaveDocument.h"
-#include "game/frame/storage/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -63,7 +63,7 @@ void BM_SaveToFile(benchmark::State& state) {
     const auto file = std::filesystem::temp_directory_path() / ("reef_bench_" + std::to_string(::getpid()) + "_Save.json");
     std::string error;
     for (auto _ : state) {
-        if (!Content::Scripts::Storage::AtomicFile::Write(file, SaveDocument::Write(d), error)) state.SkipWithError(error.c_str());
+        if (!Engine::Platform::AtomicFile::Write(file, SaveDocument::Write(d), error)) state.SkipWithError(error.c_str());
     }
     std::filesystem::remove(file);
 }
@@ -75,12 +75,12 @@ void BM_LoadFromFile(benchmark::State& state) {
     FillLateGame(source);
     const auto file = std::filesystem::temp_directory_path() / ("reef_bench_" + std::to_string(::getpid()) + "_Load.json");
     std::string error;
-    Content::Scripts::Storage::AtomicFile::Write(file, SaveDocument::Write(source), error);
+    Engine::Platform::AtomicFile::Write(file, SaveDocument::Write(source), error);
     InitialSaveData initial;
     InitialSaveData d;
     for (auto _ : state) {
         d.CopyRecordsFrom(initial);
-        auto text = Content::Scripts::Storage::AtomicFile::Read(file, error);
+        auto text = Engine::Platform::AtomicFile::Read(file, error);
         SaveReadReport report = SaveDocument::Read(d, *text);
         benchmark::DoNotOptimize(report);
     }

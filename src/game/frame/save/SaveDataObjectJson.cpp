@@ -5,7 +5,7 @@
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/save/KeptAsideName.h"
 #include "game/frame/save/SaveDocument.h"
-#include "game/frame/storage/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <system_error>
 
@@ -29,7 +29,7 @@ void SaveDataObjectJson::ResetObject() {
 bool SaveDataObjectJson::Save() {
     SetPath();
     std::string error;
-    if (!Storage::AtomicFile::Write(path, SaveDocument::Write(*this), error)) {
+    if (!Engine::Platform::AtomicFile::Write(path, SaveDocument::Write(*this), error)) {
         Engine::Log::Error("Failed to write the save file: {}", error);
         return false;
     }
@@ -45,7 +45,7 @@ void SaveDataObjectJson::Load() {
 
     std::string error;
     std::optional<std::string> text;
-    if (fs::is_regular_file(path, ec)) text = Storage::AtomicFile::Read(path, error);
+    if (fs::is_regular_file(path, ec)) text = Engine::Platform::AtomicFile::Read(path, error);
     else error = "not a regular file";
     if (!text) {
         Engine::Log::Error("Save file {} cannot be read ({}); starting from the initial data", path.string(), error);

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Paths.h"
-#include "game/frame/storage/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <system_error>
 
@@ -14,7 +14,7 @@ std::filesystem::path StorageDB::FilePath() {
 
 bool StorageDB::Write(const std::string& data) {
     std::string error;
-    if (!AtomicFile::Write(FilePath(), data, error)) {
+    if (!Engine::Platform::AtomicFile::Write(FilePath(), data, error)) {
         Engine::Log::Error("Failed to write SAVE DB FILE : " + error);
         return false;
     }
@@ -26,7 +26,7 @@ std::optional<std::string> StorageDB::Read() const {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
     std::string error;
-    return AtomicFile::Read(file, error);
+    return Engine::Platform::AtomicFile::Read(file, error);
 }
 
 }  // namespace Content::Scripts::Storage

@@ -6,7 +6,7 @@
 #include "game/frame/save/SaveDataObjectJson.h"
 #include "game/frame/save/SaveDataObjectPrefs.h"
 #include "game/frame/save/SaveDocument.h"
-#include "game/frame/storage/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/frame/storage/StorageDB.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
@@ -20,6 +20,7 @@
 
 using namespace Content::Scripts::Save;
 using namespace Content::Scripts::Storage;
+using Engine::Platform::AtomicFile;
 using Content::Scripts::Services::SceneService;
 using Content::Scripts::SO::EResourceType;
 namespace fs = std::filesystem;

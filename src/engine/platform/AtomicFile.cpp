@@ -1,4 +1,4 @@
-#include "game/frame/storage/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace Content::Scripts::Storage {
+namespace Engine::Platform {
 
 std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& file) {
     std::filesystem::path tmp = file;
@@ -89,4 +89,4 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file, s
     return std::move(text).str();
 }
 
-}  // namespace Content::Scripts::Storage
+}  // namespace Engine::Platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace Content::Scripts::Storage {
+namespace Engine::Platform {
 
 // Whole-file text access for the save. A write goes to a temporary file in the same folder, is
 // flushed to disk and then renamed over the target, so a crash or power loss mid-save leaves either
@@ -20,4 +20,4 @@ public:
     static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
 };
 
-}  // namespace Content::Scripts::Storage
+}  // namespace Engine::Platform
