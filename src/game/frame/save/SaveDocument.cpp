@@ -31,25 +31,25 @@ public:
 
     template <class T>
     void operator()(const char* key, const T& field) {
-        object[key] = Value(field);
+        Put(object[key], field);
     }
 
 private:
+    // Fills `target` in place: a save is written on every pause and quit, so no value is built twice.
     template <class T>
-    static OrderedJson Value(const T& field) {
+    static void Put(OrderedJson& target, const T& field) {
         if constexpr (std::is_same_v<T, int> || std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-            return field;
+            target = field;
         } else if constexpr (std::is_same_v<T, EResourceType>) {
-            return static_cast<int>(field);
+            target = static_cast<int>(field);
         } else if constexpr (IsList<T>::value) {
-            OrderedJson array = OrderedJson::array();
-            for (const auto& entry : field) array.push_back(Value(entry));
-            return array;
+            target = OrderedJson::array();
+            auto& array = target.get_ref<OrderedJson::array_t&>();
+            for (const auto& entry : field) Put(array.emplace_back(), entry);
         } else {
-            OrderedJson record = OrderedJson::object();
-            Writer writer(record);
+            target = OrderedJson::object();
+            Writer writer(target);
             T::VisitFields(field, writer);
-            return record;
         }
     }
 
