@@ -27,7 +27,8 @@ struct SaveReadReport {
 };
 
 // The save object as one compact JSON document: the nine record keys in order, property backing
-// fields under "<Name>k__BackingField", resource kinds as integers.
+// fields under "<Name>k__BackingField", resource kinds as integers. The keys and their order are the
+// records' own `VisitFields` lists (SavesDataObject.h); writing and reading both walk them.
 class SaveDocument {
 public:
     static std::string Write(const SavesDataObject& data);

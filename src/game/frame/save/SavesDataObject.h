@@ -2,18 +2,30 @@
 
 #include "game/config/EResourceType.h"
 
+#include <concepts>
 #include <deque>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace Content::Scripts::Save {
 
 class InitialSaveData;
-class SaveDocument;
+
+// `Self` is `Record`, const when the save document is written and mutable when it is read.
+template <class Self, class Record>
+concept SavedAs = std::same_as<std::remove_const_t<Self>, Record>;
 
 // The one save object of the game. Services change its records in place; a backend writes the
 // whole object as one JSON document. Lists are deques so that a live entry handed out by a lookup
 // stays valid when a later lookup appends another entry.
+//
+// Each record and list entry names its saved fields once, in `VisitFields`: the document's keys in
+// their written order, each with the field it holds. The save document's writer and reader both walk
+// that one list, so a new saved field is one line there, e.g.
+//     v("<CoinsIndex>k__BackingField", self.coinsIndex);
+// A visited field is an int, a bool, a std::string, an EResourceType, another record, or a deque of
+// records (a JSON array of objects).
 class SavesDataObject {
 public:
     using EResourceType = SO::EResourceType;
@@ -26,8 +38,13 @@ public:
         void SetFirstLaunch() { isFirstLaunch = false; }
         void SetExperience(int exp) { curExperience = exp; }
 
+        template <SavedAs<GeneralData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("<CurExperience>k__BackingField", self.curExperience);
+            v("<IsFirstLaunch>k__BackingField", self.isFirstLaunch);
+        }
+
     private:
-        friend class SaveDocument;
         int curExperience = 0;
         bool isFirstLaunch = true;
     };
@@ -43,8 +60,13 @@ public:
             void SetAmount(int value) { amount = value; }
             void AddAmount(int value) { amount += value; }
 
+            template <SavedAs<ResourceData> Self, class V>
+            static void VisitFields(Self& self, V& v) {
+                v("<Id>k__BackingField", self.id);
+                v("<Amount>k__BackingField", self.amount);
+            }
+
         private:
-            friend class SaveDocument;
             EResourceType id = EResourceType::Money;
             int amount = 0;
         };
@@ -54,8 +76,12 @@ public:
         int GetAmount(EResourceType id);
         const std::deque<ResourceData>& ResourcesList() const { return resourcesList; }
 
+        template <SavedAs<ResourceSaveData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("resourcesList", self.resourcesList);
+        }
+
     private:
-        friend class SaveDocument;
         std::deque<ResourceData> resourcesList;
     };
 
@@ -72,12 +98,20 @@ public:
             void SetPurchased(bool value) { isPurchased = value; }
             void SetNewData(const AreaData& newData);
 
+            template <SavedAs<AreaData> Self, class V>
+            static void VisitFields(Self& self, V& v) {
+                v("<Id>k__BackingField", self.id);
+                v("<IsPurchased>k__BackingField", self.isPurchased);
+                v("InputResources", self.InputResources);
+                v("OutputResources", self.OutputResources);
+                v("Visitors", self.Visitors);
+            }
+
             int InputResources = 0;
             int OutputResources = 0;
             int Visitors = 0;
 
         private:
-            friend class SaveDocument;
             std::string id;
             bool isPurchased = false;
         };
@@ -88,8 +122,12 @@ public:
         AreaData& GetData(const std::string& id);
         const std::deque<AreaData>& ResourcesList() const { return resourcesList; }
 
+        template <SavedAs<AreaSaveDatass> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("resourcesList", self.resourcesList);
+        }
+
     private:
-        friend class SaveDocument;
         std::deque<AreaData> resourcesList;
     };
 
@@ -110,8 +148,18 @@ public:
         void SetOxygenIndex(int index) { oxygenIndex = index; }
         void SetReboundIndex(int index) { reboundIndex = index; }
 
+        template <SavedAs<PlayerUpgradeSaveData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("<PlayerIndex>k__BackingField", self.playerIndex);
+            v("<DamageIndex>k__BackingField", self.damageIndex);
+            v("<FireRateIndex>k__BackingField", self.fireRateIndex);
+            v("<HealthIndex>k__BackingField", self.healthIndex);
+            v("<MoveSpeedIndex>k__BackingField", self.moveSpeedIndex);
+            v("<OxygenIndex>k__BackingField", self.oxygenIndex);
+            v("<ReboundIndex>k__BackingField", self.reboundIndex);
+        }
+
     private:
-        friend class SaveDocument;
         int playerIndex = 0;
         int damageIndex = 0;
         int fireRateIndex = 0;
@@ -133,8 +181,13 @@ public:
         std::deque<ResourceData>& GetResources() { return accumulatedResources; }
         const std::deque<ResourceData>& GetResources() const { return accumulatedResources; }
 
+        template <SavedAs<AccumulatedSeaData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("accumulatedExp", self.accumulatedExp);
+            v("accumulatedResources", self.accumulatedResources);
+        }
+
     private:
-        friend class SaveDocument;
         int accumulatedExp = 0;
         std::deque<ResourceData> accumulatedResources;
     };
@@ -145,6 +198,12 @@ public:
         std::string SaveID;
         // Money still to be paid at the marker.
         int RequiredAmount = 0;
+
+        template <SavedAs<MarkerData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("SaveID", self.SaveID);
+            v("RequiredAmount", self.RequiredAmount);
+        }
     };
 
     class MarkerSaveData {
@@ -153,8 +212,12 @@ public:
         MarkerData& GetData(const std::string& id);
         const std::deque<MarkerData>& Markers() const { return markers; }
 
+        template <SavedAs<MarkerSaveData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("markers", self.markers);
+        }
+
     private:
-        friend class SaveDocument;
         std::deque<MarkerData> markers;
     };
 
@@ -170,8 +233,14 @@ public:
             void SetBossComplete(bool value) { isBossComplete = value; }
             void SetFirstDive(bool value) { firstDive = value; }
 
+            template <SavedAs<SeaLevelData> Self, class V>
+            static void VisitFields(Self& self, V& v) {
+                v("<Id>k__BackingField", self.id);
+                v("<IsBossComplete>k__BackingField", self.isBossComplete);
+                v("<FirstDive>k__BackingField", self.firstDive);
+            }
+
         private:
-            friend class SaveDocument;
             int id = 0;
             bool isBossComplete = false;
             bool firstDive = false;
@@ -183,8 +252,12 @@ public:
         void SetFirstDive(int id, bool value);
         const std::deque<SeaLevelData>& LevelList() const { return levelList; }
 
+        template <SavedAs<SeaSaveData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("levelList", self.levelList);
+        }
+
     private:
-        friend class SaveDocument;
         SeaLevelData* Find(int id);
         std::deque<SeaLevelData> levelList;
     };
@@ -198,8 +271,14 @@ public:
         void SetMusicEnabled(bool isEnabled) { isMusicEnabled = isEnabled; }
         void SetSoundEnabled(bool isEnabled) { isSoundEnabled = isEnabled; }
 
+        template <SavedAs<GameSettingsSaveData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("<IsHapticEnabled>k__BackingField", self.isHapticEnabled);
+            v("<IsMusicEnabled>k__BackingField", self.isMusicEnabled);
+            v("<IsSoundEnabled>k__BackingField", self.isSoundEnabled);
+        }
+
     private:
-        friend class SaveDocument;
         bool isHapticEnabled = false;
         bool isMusicEnabled = false;
         bool isSoundEnabled = false;
@@ -207,6 +286,11 @@ public:
 
     struct TasksSaveData {
         std::string currentStepID;
+
+        template <SavedAs<TasksSaveData> Self, class V>
+        static void VisitFields(Self& self, V& v) {
+            v("currentStepID", self.currentStepID);
+        }
     };
 
     SavesDataObject() = default;
@@ -241,8 +325,21 @@ public:
 
     TasksSaveData TasksData;
 
+    // The nine records of the document, in document order.
+    template <SavedAs<SavesDataObject> Self, class V>
+    static void VisitFields(Self& self, V& v) {
+        v("generalData", self.generalData);
+        v("resourceSaveData", self.resourceSaveData);
+        v("areaSaveDatass", self.areaSaveDatass);
+        v("playerUpgradeSaveData", self.playerUpgradeSaveData);
+        v("accumulatedSeaData", self.accumulatedSeaData);
+        v("markersData", self.markersData);
+        v("seaSaveData", self.seaSaveData);
+        v("gameSettingsSaveData", self.gameSettingsSaveData);
+        v("TasksData", self.TasksData);
+    }
+
 private:
-    friend class SaveDocument;
     GeneralData generalData;
     ResourceSaveData resourceSaveData;
     AreaSaveDatass areaSaveDatass;

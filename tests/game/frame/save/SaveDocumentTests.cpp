@@ -2,8 +2,12 @@
 #include "game/frame/save/SaveDocument.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Content::Scripts::Save;
 using Content::Scripts::SO::EResourceType;
@@ -80,6 +84,78 @@ TEST(SaveDocumentTest, RoundTripRestoresEveryValue) {
     EXPECT_EQ(report.recordKeys, 9);
     EXPECT_EQ(SaveDocument::Write(b), text);
 }
+
+// A player far into the game, every value away from its default: areas, markers (one saved twice),
+// sea levels, a resource kind this build does not know, the integer limits, and ids with escapes and
+// non-ASCII text. This is exactly what Write produces, so reading it and writing again gives it back.
+constexpr const char* LateGameDocument =
+    R"({"generalData":{"<CurExperience>k__BackingField":987654,"<IsFirstLaunch>k__BackingField":false},)"
+    R"("resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":123456},)"
+    R"({"<Id>k__BackingField":1,"<Amount>k__BackingField":77},{"<Id>k__BackingField":3,"<Amount>k__BackingField":2147483647},)"
+    R"({"<Id>k__BackingField":9,"<Amount>k__BackingField":-2147483648},{"<Id>k__BackingField":2,"<Amount>k__BackingField":5}]},)"
+    R"("areaSaveDatass":{"resourcesList":[{"<Id>k__BackingField":"Kitchen1","<IsPurchased>k__BackingField":true,)"
+    R"("InputResources":4,"OutputResources":6,"Visitors":2},)"
+    R"({"<Id>k__BackingField":"Terrace\t\"east\" \\ café 🐟","<IsPurchased>k__BackingField":false,)"
+    R"("InputResources":1,"OutputResources":0,"Visitors":3},)"
+    R"({"<Id>k__BackingField":"Lamps","<IsPurchased>k__BackingField":true,"InputResources":0,"OutputResources":9,"Visitors":1}]},)"
+    R"("playerUpgradeSaveData":{"<PlayerIndex>k__BackingField":2,"<DamageIndex>k__BackingField":12,)"
+    R"("<FireRateIndex>k__BackingField":5,"<HealthIndex>k__BackingField":4,"<MoveSpeedIndex>k__BackingField":3,)"
+    R"("<OxygenIndex>k__BackingField":9,"<ReboundIndex>k__BackingField":1},)"
+    R"("accumulatedSeaData":{"accumulatedExp":4500,"accumulatedResources":[{"<Id>k__BackingField":3,"<Amount>k__BackingField":12},)"
+    R"({"<Id>k__BackingField":0,"<Amount>k__BackingField":-4},{"<Id>k__BackingField":7,"<Amount>k__BackingField":1}]},)"
+    R"("markersData":{"markers":[{"SaveID":"Kitchen2","RequiredAmount":850},{"SaveID":"door","RequiredAmount":100},)"
+    R"({"SaveID":"door","RequiredAmount":40},{"SaveID":"","RequiredAmount":0}]},)"
+    R"("seaSaveData":{"levelList":[{"<Id>k__BackingField":0,"<IsBossComplete>k__BackingField":true,"<FirstDive>k__BackingField":false},)"
+    R"({"<Id>k__BackingField":1,"<IsBossComplete>k__BackingField":true,"<FirstDive>k__BackingField":true},)"
+    R"({"<Id>k__BackingField":-1,"<IsBossComplete>k__BackingField":false,"<FirstDive>k__BackingField":true}]},)"
+    R"("gameSettingsSaveData":{"<IsHapticEnabled>k__BackingField":true,"<IsMusicEnabled>k__BackingField":false,)"
+    R"("<IsSoundEnabled>k__BackingField":true},)"
+    R"("TasksData":{"currentStepID":"open_sea_level_10"}})";
+
+// The same save as another writer might have left it: indented, every object's keys in reverse order
+// and an extra key in each. The order written back is the records' own, whatever the file had.
+std::string ReversedAndPadded(const std::string& text) {
+    using Ordered = nlohmann::ordered_json;
+    auto reshape = [](auto& self, const Ordered& in) -> Ordered {
+        if (in.is_array()) {
+            Ordered out = Ordered::array();
+            for (const auto& e : in) out.push_back(self(self, e));
+            return out;
+        }
+        if (!in.is_object()) return in;
+        Ordered out = Ordered::object();
+        out["fromNewerBuild"] = {1, "x"};
+        std::vector<std::pair<std::string, const Ordered*>> members;
+        for (const auto& [key, value] : in.items()) members.emplace_back(key, &value);
+        for (auto it = members.rbegin(); it != members.rend(); ++it) out[it->first] = self(self, *it->second);
+        return out;
+    };
+    return reshape(reshape, Ordered::parse(text)).dump(2);
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::string (*text)();
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SaveDocumentRoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+// Read into a fresh save, then written again: the late-game document comes back byte for byte.
+TEST_P(SaveDocumentRoundTripTest, RichDocumentReadThenWrittenIsTheSameBytes) {
+    const std::string text = GetParam().text();
+    InitialSaveData d;
+    const SaveReadReport report = SaveDocument::Read(d, text);
+    EXPECT_TRUE(report.Clean()) << report.error << report.DescribeUnreadable();
+    EXPECT_EQ(report.recordKeys, 9);
+    EXPECT_EQ(SaveDocument::Write(d), LateGameDocument);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, SaveDocumentRoundTripTest,
+    ::testing::Values(RoundTripCase{"AsWritten", [] { return std::string(LateGameDocument); }},
+                      RoundTripCase{"ReversedIndentedWithExtraKeys", [] { return ReversedAndPadded(LateGameDocument); }}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST(SaveDocumentTest, AbsentKeysKeepCurrentValuesAndUnknownKeysAreIgnored) {
     InitialSaveData d;
