@@ -101,12 +101,12 @@ TEST_F(StackFixture, SpawnedItemPopsIntoItsSlotAndIsOfTheStacksKind) {
 TEST_F(StackFixture, OnFullIsRaisedOnceForTheAdditionThatReachesTheCapacity) {
     a->Init(3, cooked);
     int full = 0, added = 0, changed = 0;
-    a->OnFull.Add([&] {
+    Engine::Subscription fullSeen = a->OnFull.Add([&] {
         ++full;
         EXPECT_EQ(a->Count(), 3);
     });
-    a->OnAdded.Add([&] { ++added; });
-    a->OnAmountChanged.Add([&] {
+    Engine::Subscription addedSeen = a->OnAdded.Add([&] { ++added; });
+    Engine::Subscription changedSeen = a->OnAmountChanged.Add([&] {
         ++changed;
         EXPECT_EQ(added, changed) << "added comes before amount changed";
     });
@@ -124,8 +124,8 @@ TEST_F(StackFixture, HandOverRaisesAmountChangedOnceOnEachSideAndTheItemCountsAs
     b->SpawnAndAdd();
     tw.StepSeconds(0.3);
     int changedA = 0, changedB = 0;
-    a->OnAmountChanged.Add([&] { ++changedA; });
-    b->OnAmountChanged.Add([&] { ++changedB; });
+    Engine::Subscription seenA = a->OnAmountChanged.Add([&] { ++changedA; });
+    Engine::Subscription seenB = b->OnAmountChanged.Add([&] { ++changedB; });
     ResourceItem* item = a->GetPreviousFood();
     const Vector3 worldBefore = item->GetTransform().Position();
 
@@ -197,7 +197,7 @@ TEST_F(StackFixture, SinkOfCapacityZeroDestroysWhatItGetsAndKeepsItsCount) {
 TEST_F(StackFixture, SmallerCapacityKeepsTheItems) {
     for (int i = 0; i < 4; ++i) a->SpawnAndAdd();
     int inits = 0;
-    a->OnInit.Add([&] { ++inits; });
+    Engine::Subscription initSeen = a->OnInit.Add([&] { ++inits; });
     a->Init(2, cooked);
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(a->Count(), 4);
