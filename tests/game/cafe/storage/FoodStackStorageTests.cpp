@@ -142,6 +142,38 @@ TEST_F(StackFixture, HandOverRaisesAmountChangedOnceOnEachSideAndTheItemCountsAs
     ExpectNear(item->GetTransform().LocalPosition(), {0.0f, 0.2f, 0.0f});
 }
 
+// An item handed over while it still pops in (a cook finishing while someone waits at the counter)
+// flies to its new slot and still grows to its full size.
+class HandOverMidPop : public StackFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(HandOverMidPop, ItemEndsAtFullScaleInItsNewSlot) {
+    b->SpawnAndAdd();
+    tw.StepSeconds(0.3);
+    a->SpawnAndAdd();
+    ResourceItem* item = a->GetPreviousFood();
+    tw.StepSeconds(GetParam());
+    ASSERT_LT(item->GetTransform().LocalScale().x, 1.0f) << "still popping in";
+
+    b->MoveToStorage(item, *a);
+    tw.StepSeconds(0.3);
+    ExpectNear(item->GetTransform().LocalScale(), Vector3{1.0f});
+    ExpectNear(item->GetTransform().LocalPosition(), {0.0f, 0.2f, 0.0f});
+
+    // And back again before anything settles: the same holds for the next hand-over.
+    a->SpawnAndAdd();
+    ResourceItem* second = a->GetPreviousFood();
+    tw.StepSeconds(GetParam());
+    b->MoveToStorage(second, *a);
+    tw.StepSeconds(0.05);
+    a->MoveToStorage(second, *b);
+    tw.StepSeconds(0.3);
+    ExpectNear(second->GetTransform().LocalScale(), Vector3{1.0f});
+    ExpectNear(second->GetTransform().LocalPosition(), {0.0f, 0.0f, 0.0f});
+}
+
+// Seconds after the spawn: at once (the pop has not begun), early, late in its 0.25 s.
+INSTANTIATE_TEST_SUITE_P(Times, HandOverMidPop, ::testing::Values(0.0, 0.05, 0.2));
+
 TEST_F(StackFixture, LockedOrOtherKindOrFullStacksRefuseAndTheItemStaysInItsSource) {
     a->SpawnAndAdd();
     ResourceItem* item = a->GetPreviousFood();
