@@ -18,6 +18,8 @@
 #include "game/config/ConfigError.h"
 #include "game/config/PurchaseAnimationSO.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -179,6 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                      R"([{"Kind":"Decoration","Marker":"markers/A","Position":[0,0,0]}])", "Fixtures[0].Amount",
                      R"(,"Fixtures":[{"Kind":"DispenserCounter","Position":[0,0,0],"Item":"CookedFishItem","Capacity":2,"Amount":3}])"},
         BrokenLayout{"no areas", R"([])", "Areas"}),
-    [](const ::testing::TestParamInfo<BrokenLayout>& p) { return "Case" + std::to_string(p.index); });
+    [](const ::testing::TestParamInfo<BrokenLayout>& p) { return TestSupport::CaseName(p.param.what); });
 
 }  // namespace
