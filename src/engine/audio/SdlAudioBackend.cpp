@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/QuietStderr.h"
 
 #include <SDL.h>
 
@@ -15,6 +16,9 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::Open(std::string* error) {
     if (device) return true;
+    // Probing the drivers makes a machine without a sound card print a page of the sound
+    // library's own complaints; our caller says it in one line instead.
+    Platform::QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
