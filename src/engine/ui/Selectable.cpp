@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
@@ -14,6 +15,8 @@ void Selectable::SetInteractable(bool value) {
     if (!interactable) pressed = false;
     RefreshTint();
 }
+
+void Selectable::OnDestroy() { UiSystem::NoteComponentRemoved(); }
 
 void Selectable::OnDisable() {
     pressed = false;
