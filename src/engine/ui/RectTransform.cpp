@@ -27,7 +27,13 @@ RectTransform::Inputs RectTransform::CurrentInputs() const {
     return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, t.LocalScale(), t.LocalRotation()};
 }
 
-bool RectTransform::IsLayoutDirty(const Canvas* owner) const { return canvas != owner || !(CurrentInputs() == laidOutFrom); }
+bool RectTransform::IsLayoutDirty(const Canvas* owner) const {
+    const Transform& t = GetTransform();
+    const Inputs& l = laidOutFrom;
+    return canvas != owner || anchoredPosition != l.anchoredPosition || sizeDelta != l.sizeDelta ||
+           anchorMin != l.anchorMin || anchorMax != l.anchorMax || pivot != l.pivot || t.LocalScale() != l.scale ||
+           t.LocalRotation() != l.rotation;
+}
 
 void RectTransform::ApplyLayout(const glm::mat3& parentToTarget, const UiRect& parentRect, Canvas* owner) {
     canvas = owner;

@@ -33,6 +33,7 @@ Text::Block Text::MeasureBlock(const TextMeasurer& measurer, uint64_t measurerVe
         if (nl == std::string_view::npos) break;
         rest.remove_prefix(nl + 1);
     }
+    b.lineHeight = measurer.LineHeight(fontSize);
     measured = b;
     measuredFor = key;
     return b;

@@ -37,10 +37,12 @@ public:
     const std::string& VisibleText() const;
     const std::vector<ColorRun>& Runs() const;
 
-    // The visible text's block in the label's own units: its widest line and its line count.
+    // The visible text's block in the label's own units: its widest line, its line count and the
+    // height of one line.
     struct Block {
         float width = 0.0f;
         int lines = 0;
+        float lineHeight = 0.0f;
     };
     // Measured once and kept until the text, the font size or the measurer (`measurerVersion`,
     // bumped whenever the UI's measurer changes) does: measuring with a real font is not cheap.

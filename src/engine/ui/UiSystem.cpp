@@ -320,7 +320,7 @@ void UiSystem::AppendItems(UiCanvasDrawList& list, const CanvasFrame& frame) con
             const Text::Block block = text->MeasureBlock(*measurer, measurerVersion);
             const float width = block.width;
             const int lines = block.lines;
-            float lineHeight = measurer->LineHeight(text->fontSize);
+            const float lineHeight = block.lineHeight;
             float height = lineHeight + (lines - 1) * lineHeight * text->lineSpacing;
             const UiRect& r = e.rect->Rect();
             int a = static_cast<int>(text->alignment);
