@@ -4,6 +4,7 @@
 
 namespace Engine {
 
-void Graphic::OnDestroy() { UiSystem::NoteComponentRemoved(); }
+void Graphic::Awake() { UiSystem::NoteComponentsChanged(); }
+void Graphic::OnDestroy() { UiSystem::NoteComponentsChanged(); }
 
 }  // namespace Engine

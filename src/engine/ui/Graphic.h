@@ -16,6 +16,7 @@ public:
     enum class Kind : uint8_t { Plain, Image, Text };
     Graphic() = default;
     Kind GraphicKind() const { return kind; }
+    void Awake() override;
     void OnDestroy() override;
 
     Color color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-void LayoutGroup::OnDestroy() { UiSystem::NoteComponentRemoved(); }
+void LayoutGroup::Awake() { UiSystem::NoteComponentsChanged(); }
+void LayoutGroup::OnDestroy() { UiSystem::NoteComponentsChanged(); }
 
 float LayoutGroup::Arrange() {
     std::vector<RectTransform*> children;

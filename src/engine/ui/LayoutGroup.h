@@ -19,6 +19,7 @@ enum class LayoutAlignment : uint8_t { Start, Center, End };
 // group and top/centre/bottom for a horizontal one.
 class LayoutGroup : public Component {
 public:
+    void Awake() override;
     void OnDestroy() override;
     LayoutAxis axis = LayoutAxis::Vertical;
     float spacing = 0.0f;

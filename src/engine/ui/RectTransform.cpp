@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-void RectTransform::OnDestroy() { UiSystem::NoteComponentRemoved(); }
+void RectTransform::Awake() { UiSystem::NoteComponentsChanged(); }
+void RectTransform::OnDestroy() { UiSystem::NoteComponentsChanged(); }
 
 void RectTransform::StretchToParent() {
     anchorMin = {0.0f, 0.0f};

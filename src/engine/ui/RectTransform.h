@@ -28,6 +28,7 @@ struct UiRect {
 // rectangle changed since it was last laid out.
 class RectTransform : public Component {
 public:
+    void Awake() override;
     void OnDestroy() override;
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -6,6 +6,7 @@
 namespace Engine {
 
 void Selectable::Awake() {
+    UiSystem::NoteComponentsChanged();
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
@@ -16,7 +17,7 @@ void Selectable::SetInteractable(bool value) {
     RefreshTint();
 }
 
-void Selectable::OnDestroy() { UiSystem::NoteComponentRemoved(); }
+void Selectable::OnDestroy() { UiSystem::NoteComponentsChanged(); }
 
 void Selectable::OnDisable() {
     pressed = false;

@@ -75,7 +75,7 @@ bool UiSystem::SubtreeMatches(const CanvasFrame& frame, const Transform& t, size
 }
 
 bool UiSystem::TreeMatches(const CanvasFrame& frame) const {
-    if (!frame.taken || frame.takenAt != removals) return false;
+    if (!frame.taken || frame.takenAt != changes) return false;
     const GameObject& root = frame.canvas->GetGameObject();
     if (root.Components().size() != frame.rootComponents) return false;
     size_t next = 0;
@@ -119,7 +119,7 @@ void UiSystem::TakeTree(CanvasFrame& frame) {
     if (frame.rootGroup) collect(-1, rootStart, frame.rootGroupCount);
     for (size_t i = 0; i < frame.nodes.size(); ++i)
         if (frame.nodes[i].group) collect(static_cast<int>(i), frame.nodes[i].groupStart, frame.nodes[i].groupCount);
-    frame.takenAt = removals;
+    frame.takenAt = changes;
     frame.taken = true;
 }
 

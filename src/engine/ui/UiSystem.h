@@ -66,9 +66,10 @@ public:
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
     size_t CanvasCount() const { return canvases.size(); }
-    // A UI component went (RectTransform, Graphic, Selectable, LayoutGroup): every canvas takes
-    // its tree again, so none keeps a pointer to it. Counted across worlds: it only costs a walk.
-    static void NoteComponentRemoved() { ++removals; }
+    // A UI component (RectTransform, Graphic, Selectable, LayoutGroup) came or went: every canvas
+    // takes its tree again, so none keeps a pointer to a gone one or misses a new one on an object
+    // that took a gone one's place. Counted across worlds: it only costs a walk.
+    static void NoteComponentsChanged() { ++changes; }
     // Elements laid out by the last layout pass (what a pass with nothing changed keeps at 0).
     size_t LastLayoutCount() const { return laidOutLastPass; }
 
@@ -106,7 +107,7 @@ private:
         LayoutGroup* rootGroup = nullptr;
         glm::mat3 rootToTarget{1.0f};
         UiRect rootArea;
-        uint64_t takenAt = 0;  // removals when the tree was taken
+        uint64_t takenAt = 0;  // `changes` when the tree was taken
         bool taken = false;
         uint32_t rootGroupCount = 0;  // the root group's children: groupChildren[0 .. count)
     };
@@ -135,7 +136,7 @@ private:
     std::vector<Press> presses;
     std::vector<UiCanvasDrawList> drawLists;
     uint64_t nextRegistration = 1;
-    static inline uint64_t removals = 0;
+    static inline uint64_t changes = 0;
     uint64_t measurerVersion = 1;
     size_t laidOutLastPass = 0;
 };
