@@ -75,6 +75,7 @@ struct UiScene {
         UiSystem& ui = world.GetSystem<UiSystem>();
         ui.SetScreenSize({1080.0f, 1920.0f});
         ui.SetTextMeasurer(&measurer);
+        ui.autoBuild = true;  // the lists a windowed frame paints
         GameObject* hud = world.CreateGameObject("Hud");
         hud->AddComponent<Canvas>();
         hud->AddComponent<RectTransform>();

@@ -153,8 +153,6 @@ private:
 using SceneStart = std::function<int()>;
 
 int RunHeadless(const CommandLine& cl, Engine::World& world, Session& session, uint32_t seed, const SceneStart& startScene) {
-    // Nothing paints a headless run: the UI is laid out and takes the pointer, but builds no draw lists.
-    world.GetSystem<Engine::UiSystem>().autoBuild = false;
     if (int code = startScene()) return code;
     session.StartRecording(seed, world.GetSystem<Engine::UiSystem>().ScreenSize());
     Engine::Platform::AppEventSource events;

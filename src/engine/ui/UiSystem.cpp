@@ -255,8 +255,8 @@ void UiSystem::BeginFrame() {
 }
 
 void UiSystem::Render() {
-    // What this frame's updates changed is laid out now, once; nobody paints without autoBuild.
-    if (autoBuild) BuildDrawLists();
+    // What this frame's updates changed is laid out now, once; lists only for someone who paints.
+    if (BuildsDrawLists()) BuildDrawLists();
     else UpdateLayout();
 }
 

@@ -21,7 +21,7 @@ class Selectable;
 // pointer, and builds the draw lists the renderer consumes.
 // Frame: BeginFrame (after Input) lays out and routes this frame's pointer events, so clicks are
 // raised before components' Update; Render lays out what the frame changed and builds the draw
-// lists (when autoBuild is on; a headless run, which paints nothing, turns it off).
+// lists when something paints them (a UiRenderer, or autoBuild): a headless run builds none.
 // Layout is incremental: each canvas keeps its tree as last walked (objects and their UI
 // components), taken again only when objects come, go, switch on or off or gain components; an
 // element is laid out again only when it is dirty (see RectTransform) or its parent moved, and a
@@ -43,7 +43,14 @@ public:
         ++measurerVersion;
     }
     const TextMeasurer& Measurer() const { return *measurer; }
-    bool autoBuild = true;
+    // Build the draw lists every frame even with no painter (tools that read DrawLists()).
+    bool autoBuild = false;
+    // A renderer that draws the lists every frame joins while it lives.
+    void AddPainter() { ++painters; }
+    void RemovePainter() {
+        if (painters > 0) --painters;
+    }
+    bool BuildsDrawLists() const { return autoBuild || painters > 0; }
 
     // On demand.
     void UpdateLayout();
@@ -139,6 +146,7 @@ private:
     static inline uint64_t changes = 0;
     uint64_t measurerVersion = 1;
     size_t laidOutLastPass = 0;
+    int painters = 0;
 };
 
 }  // namespace Engine

@@ -158,14 +158,23 @@ TEST_F(LayoutPass, LabelsAreMeasuredAgainOnlyWhenTheirTextSizeOrFontChanges) {
 }
 
 TEST_F(LayoutPass, AHeadlessFrameBuildsNoDrawListsButKeepsTheLayoutCurrent) {
-    ui.autoBuild = false;
+    ASSERT_FALSE(ui.BuildsDrawLists()) << "nothing paints this world";
     ui.BuildDrawLists();
     const size_t built = ui.DrawLists().at(0).items.size();
     tw.Step();
     Rt(other).anchoredPosition = {300, 300};
     MakeElement("Extra", canvas->GetGameObject(), {0, 0}, {5, 5});
     tw.Step();
-    EXPECT_EQ(ui.DrawLists().at(0).items.size(), built) << "a draw list was built with autoBuild off";
+    EXPECT_EQ(ui.DrawLists().at(0).items.size(), built) << "a draw list was built for nobody";
     EXPECT_NEAR(Rt(other).TargetRect().min.x, 300.0f, 1e-3f);
     EXPECT_TRUE(ui.IsPointerOverUi({302, 302})) << "the pointer misses the moved element";
+    // A painter joining makes every frame build them; leaving, it stops that again.
+    ui.AddPainter();
+    tw.Step();
+    EXPECT_EQ(ui.DrawLists().at(0).items.size(), built + 1);
+    ui.RemovePainter();
+    Rt(other).anchoredPosition = {0, 0};
+    MakeElement("Another", canvas->GetGameObject(), {0, 0}, {5, 5});
+    tw.Step();
+    EXPECT_EQ(ui.DrawLists().at(0).items.size(), built + 1);
 }
