@@ -5,6 +5,7 @@
 // with the game's own font, as in a windowed run.
 //   BM_UiFrameUnchanged: nothing changed since the last frame.
 //   BM_UiFrameOneCounter: the HUD's money counter shows a new number every frame.
+//   BM_UiFrameHeadless: the counter changing in a world nothing paints (a headless run).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -71,11 +72,11 @@ struct UiScene {
     FontMeasurer measurer;
     Text* money = nullptr;
 
-    UiScene() {
+    explicit UiScene(bool painted = true) {
         UiSystem& ui = world.GetSystem<UiSystem>();
         ui.SetScreenSize({1080.0f, 1920.0f});
         ui.SetTextMeasurer(&measurer);
-        ui.autoBuild = true;  // the lists a windowed frame paints
+        ui.autoBuild = painted;  // the lists a windowed frame paints
         GameObject* hud = world.CreateGameObject("Hud");
         hud->AddComponent<Canvas>();
         hud->AddComponent<RectTransform>();
@@ -112,5 +113,15 @@ void BM_UiFrameOneCounter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiFrameOneCounter)->Unit(benchmark::kMicrosecond);
+
+void BM_UiFrameHeadless(benchmark::State& state) {
+    UiScene scene(false);
+    int money = 1000;
+    for (auto _ : state) {
+        scene.money->SetText(std::to_string(++money));
+        scene.world.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_UiFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
