@@ -53,7 +53,21 @@ void SdlAudioBackend::Push(Command c) {
     pending.push_back(std::move(c));
 }
 
-void SdlAudioBackend::Start(const VoiceStart& voice) { Push({Command::Kind::Start, voice, voice.id, 0, 0, 0}); }
+void SdlAudioBackend::Prepare(const AudioClipPtr& clip) {
+    if (device) synth.Add(clip);
+}
+
+void SdlAudioBackend::Start(const VoiceStart& voice) {
+    if (!device || !voice.clip) return;
+    if (!voice.clip->IsReady()) {
+        synth.AddFirst(voice.clip);
+        if (!voice.loop) {
+            Log::Debug("Audio: '{}' on '{}' is still being made: skipped", voice.clip->Name(), voice.sourceName);
+            return;
+        }
+    }
+    Push({Command::Kind::Start, voice, voice.id, 0, 0, 0});
+}
 
 void SdlAudioBackend::Update(VoiceId id, float gain, float pan, float pitch) {
     Push({Command::Kind::Update, {}, id, gain, pan, pitch});

@@ -19,6 +19,8 @@ using Content::Audio::AudioSourceObject;
 void AudioService::SetData(Engine::Prefab sourceTemplateValue, const Sounds::SoundDataSO* soundData,
                            Engine::AudioSource* ambient, Engine::AudioSource* music, Engine::AudioSource* looped) {
     sourceTemplate = std::move(sourceTemplateValue);
+    // A sound output that plays samples starts making the table's clips now, off this thread.
+    if (soundData && soundData != soundDataSO) soundData->PrepareClips(GetWorld().GetSystem<Engine::AudioSystem>());
     soundDataSO = soundData;
     ambientSource = ambient;
     musicSource = music;

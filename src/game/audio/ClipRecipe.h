@@ -44,8 +44,17 @@ struct ClipRecipe {
     std::vector<float> gains;
     EnvelopeData envelope;
 
+    // A clip of this recipe: its length now, its samples on first need (or ahead, where a sound
+    // device will play them). The recipe is copied into the clip and goes once it is made.
     Engine::AudioClipPtr Build(const std::string& name) const;
+    // Samples of the clip, counted without synthesising.
+    size_t SampleCount() const;
+    // The clip's samples as floats; parts of a mix or chain stay floats until the whole is stored.
+    std::vector<float> Render() const;
     void Read(Content::Scripts::Config::ConfigReader& r);
+
+private:
+    std::vector<Engine::Note> SequenceNotes() const;
 };
 
 }  // namespace Sounds
