@@ -52,6 +52,7 @@ void SaveDataObjectPrefs::Load() {
         Engine::Log::Error("{}", report.DescribeUnreadable());
         KeepAside(text, "unreadable values");
     }
+    if (const std::string adjusted = report.DescribeAdjusted(); !adjusted.empty()) Engine::Log::Warning("{}", adjusted);
 }
 
 void SaveDataObjectPrefs::KeepAside(const std::string& text, const std::string& reason) {
