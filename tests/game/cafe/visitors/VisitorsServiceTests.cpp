@@ -240,7 +240,10 @@ TEST_F(VisitorsServiceTest, ThePoolHoldsTwentyGrowsOnDemandAndHandsOutFirstInFir
     const std::vector<Visitor*> back = {out[7], out[2], out[20]};
     for (Visitor* v : back) factory->Despawn(*v);
     for (Visitor* v : back) EXPECT_FALSE(v->GetGameObject().ActiveSelf());
+    factory->Despawn(*out[7]);  // given back twice: waits in the pool once
+    EXPECT_EQ(factory->IdleCount(), 3u);
     for (Visitor* expected : back) EXPECT_EQ(factory->SpawnVisitor(), expected);
+    EXPECT_NE(factory->SpawnVisitor(), out[7]);
 }
 
 TEST_F(VisitorsServiceTest, WithoutATemplateNoVisitorComesAndNothingBreaks) {
