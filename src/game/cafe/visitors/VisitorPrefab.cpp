@@ -206,7 +206,10 @@ Engine::Prefab Build(const VisitorTemplateSO& tuning) {
         agent->SetHeight(t->Height);
 
         GameObject* model = world.CreateGameObject("Model", &root.GetTransform());
-        Models::Person(*model);
+        // Sleeves in the skin colour: every shirt of the looks reads as short-sleeved.
+        Models::PersonLook bare;
+        bare.shirt = bare.skin;
+        Models::Person(*model, bare);
         GameObject* head = Find(*model, "Head");
         const Wear wear = BuildWear(*model, head ? *head : *model, t->Female, t->Male);
         const Parts hidden = TemplateParts(*model);
@@ -217,7 +220,8 @@ Engine::Prefab Build(const VisitorTemplateSO& tuning) {
         // The wish bubble: a world-space panel over the head, turned to the camera.
         GameObject* wish = world.CreateGameObject("Wish", &root.GetTransform());
         wish->GetTransform().SetLocalPosition({0.0f, t->WishHeight, 0.0f});
-        wish->AddComponent<View::Billboard>();
+        // The panel's face is its back side (-Z): it looks away from the camera to read the right way round.
+        wish->AddComponent<View::Billboard>()->OffsetDirection = Vector3{0.0f, 0.0f, 1.0f};
         GameObject* canvasObject = world.CreateGameObject("Canvas", &wish->GetTransform());
         static const Engine::UiLayout noLayout;
         const Engine::UiLayout& layout = t->WishLayout ? t->WishLayout->Layout : noLayout;

@@ -43,8 +43,11 @@ TEST(VisitorAssets, TheShippedTuningLoadsCleanAndMakesAWalkingVisitorWithItsBubb
     visitor->WishView().UpdateVisuals(3);
     visitor->SetNewSkin();
     visitor->PlayEmoji();
-    tw.Step(3);
-    EXPECT_GT(visitor->Emojies().EmojiEffect()->ParticleCount(), 0u);
+    tw.StepSeconds(0.5);
+    Engine::ParticleSystem* effect = visitor->Emojies().EmojiEffect();
+    ASSERT_GT(effect->ParticleCount(), 0u);
+    for (const Engine::Particle& p : effect->Particles())
+        EXPECT_GT(effect->WorldPosition(p).y, tuning.EmojiHeight) << "rising over the head";
 }
 
 TEST(VisitorAssets, BrokenTuningIsRefusedNamingTheKey) {
