@@ -138,7 +138,7 @@ void BM_RenderFrame(benchmark::State& state) {
     {
         World world;
         BuildScene(world);
-        renderer->OnDrawOverlay.Add(DrawFullScreenUi);
+        Subscription overlay = renderer->OnDrawOverlay.Add(DrawFullScreenUi);
         TimeFrames(state, *window, *renderer, world, [](int) {});
     }
     renderer.reset();

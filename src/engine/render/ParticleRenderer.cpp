@@ -9,16 +9,11 @@ namespace Engine {
 
 ParticleRenderer::ParticleRenderer(World& w, Renderer& r) : world(w), renderer(r) {
     points.reserve(1024);
-    worldToken = renderer.OnDrawWorld.Add([this](Renderer& target, const Camera&) {
+    worldSubscription = renderer.OnDrawWorld.Add([this](Renderer& target, const Camera&) {
         CollectPoints(world, points);
         if (!points.empty()) target.DrawPoints(points);
     });
-    overlayToken = renderer.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { DrawUiParticles(world, canvas); });
-}
-
-ParticleRenderer::~ParticleRenderer() {
-    renderer.OnDrawWorld.Remove(worldToken);
-    renderer.OnDrawOverlay.Remove(overlayToken);
+    overlaySubscription = renderer.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { DrawUiParticles(world, canvas); });
 }
 
 void ParticleRenderer::CollectPoints(const World& world, std::vector<PointSprite>& out) {

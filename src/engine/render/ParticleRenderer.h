@@ -18,7 +18,6 @@ class World;
 class ParticleRenderer {
 public:
     ParticleRenderer(World& world, Renderer& renderer);
-    ~ParticleRenderer();
     ParticleRenderer(const ParticleRenderer&) = delete;
     ParticleRenderer& operator=(const ParticleRenderer&) = delete;
 
@@ -30,8 +29,8 @@ public:
 private:
     World& world;
     Renderer& renderer;
-    uint64_t worldToken = 0, overlayToken = 0;
     std::vector<PointSprite> points;
+    Subscription worldSubscription, overlaySubscription;
 };
 
 }  // namespace Engine

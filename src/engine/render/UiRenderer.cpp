@@ -54,12 +54,10 @@ UiRenderer::UiRenderer(World& w)
 }
 
 UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
-    renderer = &r;
-    overlayToken = r.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { Draw(canvas); });
+    overlaySubscription = r.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { Draw(canvas); });
 }
 
 UiRenderer::~UiRenderer() {
-    if (renderer) renderer->OnDrawOverlay.Remove(overlayToken);
     auto* ui = world.FindSystem<UiSystem>();
     if (ui && &ui->Measurer() == this) ui->SetTextMeasurer(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Subscription.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/TextMeasurer.h"
@@ -50,12 +51,11 @@ private:
     void WarnUnknown(std::string_view sprite);
 
     World& world;
-    Renderer* renderer = nullptr;
-    uint64_t overlayToken = 0;
     std::shared_ptr<Font> font;
     std::shared_ptr<Texture> circle, ring;
     std::vector<TextSpan> spans;
     std::vector<std::string> warnedSprites;
+    Subscription overlaySubscription;
 };
 
 }  // namespace Engine

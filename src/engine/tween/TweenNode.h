@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace Engine {
@@ -12,6 +13,20 @@ class GameObject;
 // How a looping tween starts its next loop: from the start again, back and forth, or onward from
 // where the last loop ended (each loop adds the full change once more).
 enum class LoopType { Restart, Yoyo, Incremental };
+
+// What a tween drives, so that some tweens of an object can be stopped and the others left to
+// run: an item handed to another stack mid-pop gets a new move but keeps growing to its size.
+// Transform shortcuts set it (moves and jumps: Position; rotations and LookAt: Rotation; Scale and
+// PunchScale: Scale); value tweens and sequences are Other. Combine with |.
+enum class TweenChannel : uint8_t { Position = 1, Rotation = 2, Scale = 4, Other = 8, All = 15 };
+
+constexpr TweenChannel operator|(TweenChannel a, TweenChannel b) {
+    return static_cast<TweenChannel>(static_cast<uint8_t>(a) | static_cast<uint8_t>(b));
+}
+// True when `channels` includes `channel`.
+constexpr bool Includes(TweenChannel channels, TweenChannel channel) {
+    return (static_cast<uint8_t>(channels) & static_cast<uint8_t>(channel)) != 0;
+}
 
 namespace TweenInternal {
 
@@ -35,6 +50,7 @@ public:
     bool unscaledTime = false;
     bool relative = false;  // the end value is an offset from the start value
     bool linked = false;
+    TweenChannel channel = TweenChannel::Other;
     Ref<GameObject> link;
     int sceneHandle = 0;  // scene that was active when it was created
     std::function<void()> onStart, onUpdate, onComplete, onKill;

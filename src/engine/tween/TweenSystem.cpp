@@ -85,13 +85,16 @@ void TweenSystem::KillStale(int keepSceneHandle) {
     if (!updating) std::erase_if(tweens, [](const auto& t) { return t->dead || t->parent; });
 }
 
-int TweenSystem::Kill(const GameObject* target, bool complete) {
+int TweenSystem::Kill(const GameObject* target, bool complete) { return Kill(target, TweenChannel::All, complete); }
+
+int TweenSystem::Kill(const GameObject* target, TweenChannel channels, bool complete) {
     if (!target) return 0;
     int count = 0;
     const size_t n = tweens.size();
     for (size_t i = 0; i < n && i < tweens.size(); ++i) {
         auto t = tweens[i];  // a completion callback may add tweens and move the list
         if (t->dead || t->parent || !t->linked || t->link.Get() != target) continue;
+        if (!Includes(channels, t->channel)) continue;
         ++count;
         if (complete) t->Finish();
         t->Die(true);

@@ -48,6 +48,8 @@ public:
 
     // Kills (or completes) every tween bound to the object; returns how many.
     int Kill(const GameObject* target, bool complete = false);
+    // Only those of its tweens that drive one of `channels`; the others play on.
+    int Kill(const GameObject* target, TweenChannel channels, bool complete = false);
     // Kills every tween without callbacks.
     void KillEverything();
     // Tweens that are alive, sequences counted once with what they hold.

@@ -93,16 +93,17 @@ private:
 };
 
 // Shortcut tweens are bound to the object whose transform they move.
-Tween Bound(Transform& transform, std::shared_ptr<TweenNode> node, float duration) {
+Tween Bound(Transform& transform, std::shared_ptr<TweenNode> node, float duration, TweenChannel channel) {
     GameObject& go = transform.GetGameObject();
+    node->channel = channel;
     node->linked = true;
     node->link = Ref<GameObject>(&go);
     return go.GetWorld().GetSystem<TweenSystem>().Add(std::move(node), duration);
 }
 
 template <class T, class Get, class Set>
-Tween BoundValue(Transform& transform, Get getter, Set setter, const T& end, float duration) {
-    return Bound(transform, std::make_shared<ValueTweenNode<T>>(getter, setter, end), duration);
+Tween BoundValue(Transform& transform, Get getter, Set setter, const T& end, float duration, TweenChannel channel) {
+    return Bound(transform, std::make_shared<ValueTweenNode<T>>(getter, setter, end), duration, channel);
 }
 
 }  // namespace
@@ -110,14 +111,15 @@ Tween BoundValue(Transform& transform, Get getter, Set setter, const T& end, flo
 Tween Move(Transform& transform, const Vector3& end, float duration) {
     Transform* t = &transform;
     return BoundValue<Vector3>(
-        transform, [t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end, duration);
+        transform, [t] { return t->Position(); }, [t](const Vector3& v) { t->SetPosition(v); }, end, duration,
+        TweenChannel::Position);
 }
 
 Tween LocalMove(Transform& transform, const Vector3& end, float duration) {
     Transform* t = &transform;
     return BoundValue<Vector3>(
         transform, [t] { return t->LocalPosition(); }, [t](const Vector3& v) { t->SetLocalPosition(v); }, end,
-        duration);
+        duration, TweenChannel::Position);
 }
 
 namespace {
@@ -130,7 +132,8 @@ Tween MakeJump(Transform& transform, const Vector3& end, float jumpPower, int nu
         Log::Warning("Tween Jump: the jump height is not a number; using 0");
         jumpPower = 0.0f;
     }
-    return Bound(transform, std::make_shared<JumpNode>(transform, end, jumpPower, numJumps, local), duration);
+    return Bound(transform, std::make_shared<JumpNode>(transform, end, jumpPower, numJumps, local), duration,
+                 TweenChannel::Position);
 }
 }  // namespace
 
@@ -145,7 +148,8 @@ Tween LocalJump(Transform& transform, const Vector3& end, float jumpPower, int n
 Tween Scale(Transform& transform, const Vector3& end, float duration) {
     Transform* t = &transform;
     return BoundValue<Vector3>(
-        transform, [t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, end, duration);
+        transform, [t] { return t->LocalScale(); }, [t](const Vector3& v) { t->SetLocalScale(v); }, end, duration,
+        TweenChannel::Scale);
 }
 
 Tween Scale(Transform& transform, float end, float duration) { return Scale(transform, Vector3{end}, duration); }
@@ -159,7 +163,8 @@ Tween PunchScale(Transform& transform, const Vector3& punch, float duration, int
         Log::Warning("Tween PunchScale: elasticity {} is outside 0..1; clamping it", elasticity);
         elasticity = std::isfinite(elasticity) ? Math::Clamp01(elasticity) : 1.0f;
     }
-    return Bound(transform, std::make_shared<PunchScaleNode>(transform, punch, vibrato, elasticity), duration);
+    return Bound(transform, std::make_shared<PunchScaleNode>(transform, punch, vibrato, elasticity), duration,
+                 TweenChannel::Scale);
 }
 
 Tween Rotate(Transform& transform, const Vector3& eulerDegrees, float duration, RotateMode mode) {
@@ -167,14 +172,15 @@ Tween Rotate(Transform& transform, const Vector3& eulerDegrees, float duration, 
     if (mode == RotateMode::FastBeyond360)
         return BoundValue<Vector3>(
             transform, [t] { return t->EulerAngles(); }, [t](const Vector3& v) { t->SetEulerAngles(v); },
-            eulerDegrees, duration);
+            eulerDegrees, duration, TweenChannel::Rotation);
     return Rotate(transform, Math::Euler(eulerDegrees), duration);
 }
 
 Tween Rotate(Transform& transform, const Quaternion& end, float duration) {
     Transform* t = &transform;
     return BoundValue<Quaternion>(
-        transform, [t] { return t->Rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); }, end, duration);
+        transform, [t] { return t->Rotation(); }, [t](const Quaternion& q) { t->SetRotation(q); }, end, duration,
+        TweenChannel::Rotation);
 }
 
 Tween LocalRotate(Transform& transform, const Vector3& eulerDegrees, float duration, RotateMode mode) {
@@ -182,7 +188,7 @@ Tween LocalRotate(Transform& transform, const Vector3& eulerDegrees, float durat
     if (mode == RotateMode::FastBeyond360)
         return BoundValue<Vector3>(
             transform, [t] { return t->LocalEulerAngles(); }, [t](const Vector3& v) { t->SetLocalEulerAngles(v); },
-            eulerDegrees, duration);
+            eulerDegrees, duration, TweenChannel::Rotation);
     return LocalRotate(transform, Math::Euler(eulerDegrees), duration);
 }
 
@@ -190,11 +196,11 @@ Tween LocalRotate(Transform& transform, const Quaternion& end, float duration) {
     Transform* t = &transform;
     return BoundValue<Quaternion>(
         transform, [t] { return t->LocalRotation(); }, [t](const Quaternion& q) { t->SetLocalRotation(q); }, end,
-        duration);
+        duration, TweenChannel::Rotation);
 }
 
 Tween LookAt(Transform& transform, const Vector3& worldPoint, float duration, const Vector3& up) {
-    return Bound(transform, std::make_shared<LookAtNode>(transform, worldPoint, up), duration);
+    return Bound(transform, std::make_shared<LookAtNode>(transform, worldPoint, up), duration, TweenChannel::Rotation);
 }
 
 TweenSystem* CurrentSystem() {
@@ -235,9 +241,11 @@ Sequence CreateSequence() {
     return s ? s->CreateSequence() : Sequence{};
 }
 
-int Kill(GameObject& target, bool complete) {
+int Kill(GameObject& target, bool complete) { return Kill(target, TweenChannel::All, complete); }
+
+int Kill(GameObject& target, TweenChannel channels, bool complete) {
     TweenSystem* s = target.GetWorld().FindSystem<TweenSystem>();
-    return s ? s->Kill(&target, complete) : 0;
+    return s ? s->Kill(&target, channels, complete) : 0;
 }
 
 }  // namespace Engine::Tweens

@@ -57,6 +57,10 @@ Tween Float(float from, float to, float duration, std::function<void(float)> onU
 Sequence CreateSequence();
 // Kills (or completes) every tween bound to the object; returns how many.
 int Kill(GameObject& target, bool complete = false);
+// Only the object's tweens that drive one of `channels`, e.g. a new flight replacing the old one
+// while the pop-in scale goes on:
+//   Tweens::Kill(item, TweenChannel::Position | TweenChannel::Rotation);
+int Kill(GameObject& target, TweenChannel channels, bool complete = false);
 
 }  // namespace Tweens
 }  // namespace Engine

@@ -15,13 +15,14 @@ protected:
     TestSupport::TestWorld tw;
     UiParticleEmitter* emitter = nullptr;
     std::vector<std::string> journal;
+    std::vector<Engine::Subscription> listening;
 
     void SetUp() override {
         emitter = tw.Create("Drop")->AddComponent<UiParticleEmitter>();
         emitter->SetSpawnPosition({100, 100});
         emitter->SetAttractor({{500, 900}, {40, 40}});
-        emitter->OnParticleArrived.Add([this] { journal.push_back("tick"); });
-        emitter->OnLastParticleArrived.Add([this] { journal.push_back("last"); });
+        listening.push_back(emitter->OnParticleArrived.Add([this] { journal.push_back("tick"); }));
+        listening.push_back(emitter->OnLastParticleArrived.Add([this] { journal.push_back("last"); }));
     }
     int Count(const std::string& what) const { return static_cast<int>(std::count(journal.begin(), journal.end(), what)); }
 };
@@ -58,7 +59,7 @@ TEST_F(UiParticleEmitterTest, ParticlesLandOnTheAttractorWhereverItMoved) {
 TEST_F(UiParticleEmitterTest, RestartFromTheLastArrivalRunsTheNextBurst) {
     // A pooled drop is reused from its own last-arrival callback.
     int restarts = 0;
-    emitter->OnLastParticleArrived.Add([&] {
+    Engine::Subscription restart = emitter->OnLastParticleArrived.Add([&] {
         if (restarts++ == 0) {
             emitter->SetBurst(3);
             emitter->Play();

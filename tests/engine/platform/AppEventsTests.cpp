@@ -18,15 +18,9 @@ class Listener {
 public:
     Listener() {
         AppEvents& events = AppEvents::Instance();
-        quitToken = events.OnQuit.Add([this] { seen.push_back("quit"); });
-        pauseToken = events.OnPause.Add([this](bool p) { seen.push_back(p ? "pause" : "resume"); });
-        focusToken = events.OnFocus.Add([this](bool f) { seen.push_back(f ? "focus" : "blur"); });
-    }
-    ~Listener() {
-        AppEvents& events = AppEvents::Instance();
-        events.OnQuit.Remove(quitToken);
-        events.OnPause.Remove(pauseToken);
-        events.OnFocus.Remove(focusToken);
+        quitSubscription = events.OnQuit.Add([this] { seen.push_back("quit"); });
+        pauseSubscription = events.OnPause.Add([this](bool p) { seen.push_back(p ? "pause" : "resume"); });
+        focusSubscription = events.OnFocus.Add([this](bool f) { seen.push_back(f ? "focus" : "blur"); });
     }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
@@ -34,9 +28,7 @@ public:
     std::vector<std::string> seen;
 
 private:
-    Engine::Event<>::Token quitToken;
-    Engine::Event<bool>::Token pauseToken;
-    Engine::Event<bool>::Token focusToken;
+    Engine::Subscription quitSubscription, pauseSubscription, focusSubscription;
 };
 
 SDL_Event Window(SDL_WindowEventID id) {

@@ -373,7 +373,7 @@ TEST_F(RenderPixels, FarSphereAtReducedDetailKeepsTheFullSilhouetteWithinAPixel)
 }
 
 TEST_F(RenderPixels, PointsAndSpritesDrawWhereTheCameraProjectsThem) {
-    renderer->OnDrawWorld.Add([](Renderer& r, const Camera&) {
+    Subscription draw = renderer->OnDrawWorld.Add([](Renderer& r, const Camera&) {
         PointSprite p{{-1.0f, 0.5f, 6.0f}, 0.6f, {1.0f, 1.0f, 0.0f, 1.0f}};
         r.DrawPoints(&p, 1);
     });
@@ -399,7 +399,7 @@ TEST_F(RenderPixels, PointsAndSpritesDrawWhereTheCameraProjectsThem) {
 
 TEST_F(RenderPixels, TextLabelDrawsInsideItsRectangleOnly) {
     const Rect label{40, 100, 176, 40};
-    renderer->OnDrawOverlay.Add([&](Canvas2D& c, const Vector2&) {
+    Subscription draw = renderer->OnDrawOverlay.Add([&](Canvas2D& c, const Vector2&) {
         c.DrawText(Font::Default().get(), "Reef <color=#FF0000>Cafe</color>", label, 28.0f, {1, 1, 1, 1});
     });
     ASSERT_NE(Font::Default(), nullptr) << "fonts-dejavu-core is missing";
@@ -432,7 +432,7 @@ class RenderFill : public RenderPixels, public ::testing::WithParamInterface<Fil
 TEST_P(RenderFill, HalfAmountCoversHalfOfTheImage) {
     const FillCase& fc = GetParam();
     const Rect image{28, 28, 200, 200};
-    renderer->OnDrawOverlay.Add([&](Canvas2D& c, const Vector2&) {
+    Subscription draw = renderer->OnDrawOverlay.Add([&](Canvas2D& c, const Vector2&) {
         ImageFill f;
         f.method = fc.method;
         f.origin = fc.origin;

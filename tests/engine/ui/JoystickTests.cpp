@@ -86,7 +86,7 @@ TEST_F(JoystickFixture, PressOnAButtonDoesNotStartTheStick) {
     rt->sizeDelta = {100, 100};
     go->AddComponent<Image>();
     int clicks = 0;
-    go->AddComponent<Button>()->OnClick.Add([&] { ++clicks; });
+    Subscription clicked = go->AddComponent<Button>()->OnClick.Add([&] { ++clicks; });
 
     Press({50, 50});
     Move({50, 150});

@@ -113,7 +113,7 @@ TEST_F(UiFixture, ToggleFlipsOnClickAndGameSetsWithoutEvent) {
     auto* img = MakeElement("Music", c->GetGameObject(), {0, 0}, {100, 50});
     auto* t = img->GetGameObject().AddComponent<Toggle>();
     std::vector<bool> seen;
-    t->OnValueChanged.Add([&](bool v) { seen.push_back(v); });
+    Subscription changed = t->OnValueChanged.Add([&](bool v) { seen.push_back(v); });
     t->SetIsOn(true, false);  // loaded from settings
     EXPECT_TRUE(t->IsOn());
     EXPECT_TRUE(seen.empty());
@@ -133,7 +133,7 @@ TEST_F(UiFixture, RotatedAndScaledElementsAreHitInTheirOwnShape) {
     rt->sizeDelta = {200, 20};
     go->GetTransform().SetLocalEulerAngles({0, 0, 90});
     go->AddComponent<Image>();
-    go->AddComponent<Button>()->OnClick.Add([&] { ++clicks; });
+    Subscription clicked = go->AddComponent<Button>()->OnClick.Add([&] { ++clicks; });
     Tap({360, 720});  // 80 up: inside only when upright
     EXPECT_EQ(clicks, 1);
     Tap({440, 640});  // 80 right: outside when upright

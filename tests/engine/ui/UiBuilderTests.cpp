@@ -121,7 +121,7 @@ TEST_F(UiFixture, ImagesTextsAndButtonsCarryTheirDescription) {
     auto* claim = view.Get<Button>("Reward/Claim");
     ASSERT_NE(claim, nullptr);
     int clicks = 0;
-    claim->OnClick.Add([&clicks] { ++clicks; });
+    Engine::Subscription counting = claim->OnClick.Add([&clicks] { ++clicks; });
     Tap({360, 640});
     EXPECT_EQ(clicks, 0) << "hidden";
     reward->SetActive(true);

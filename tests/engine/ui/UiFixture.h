@@ -42,11 +42,13 @@ protected:
                                int& clicks) {
         auto* img = MakeElement(name, parent, pos, size);
         auto* b = img->GetGameObject().AddComponent<Engine::Button>();
-        b->OnClick.Add([&clicks] { ++clicks; });
+        clickSubscriptions.push_back(b->OnClick.Add([&clicks] { ++clicks; }));
         return b;
     }
     void Tap(Engine::Vector2 p) {
         script.Tap(p);
         tw.Step(2);
     }
+
+    std::vector<Engine::Subscription> clickSubscriptions;
 };

@@ -58,8 +58,8 @@ TEST_F(ExperienceServiceTest, AddTakesTheAbsoluteValueAndRaisesLevelOnceForSever
     ExperienceService service(table, *storage);
     std::vector<int> totals;
     int levelChanges = 0;
-    service.OnExperienceChanged.Add([&](int t) { totals.push_back(t); });
-    service.OnLevelChanged.Add([&] {
+    Engine::Subscription experienceChanged = service.OnExperienceChanged.Add([&](int t) { totals.push_back(t); });
+    Engine::Subscription levelChanged = service.OnLevelChanged.Add([&] {
         ++levelChanges;
         // The save already holds the new total when listeners hear of the level.
         EXPECT_EQ(save->General().CurExperience(), service.CurrentExperience());

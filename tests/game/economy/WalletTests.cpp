@@ -12,9 +12,10 @@ namespace {
 class WalletTest : public EconomyFixture {
 protected:
     void CountChanges(Wallet& w) {
-        w.OnAmountChanged.Add([this] { ++changes; });
+        listening.push_back(w.OnAmountChanged.Add([this] { ++changes; }));
     }
     int changes = 0;
+    std::vector<Engine::Subscription> listening;
 };
 
 }  // namespace
@@ -57,7 +58,7 @@ TEST_F(WalletTest, TheNextScenesWalletSeesTheAmountsButNotTheOldHandlers) {
     int seaChanges = 0;
     {
         Wallet sea(*storage);
-        sea.OnAmountChanged.Add([&] { ++seaChanges; });
+        Engine::Subscription counted = sea.OnAmountChanged.Add([&] { ++seaChanges; });
         sea.Add(EResourceType::RawFish, 12);
         sea.Add(EResourceType::Pearl, 2);
     }

@@ -30,7 +30,7 @@ protected:
         auto* pile = tw.Create("Pile")->AddComponent<GridCurrencyStorage>();
         pile->SetData(&config, &kinds.money, 2, 2, 3);
         pile->Construct(*storage, &kinds.templates, haptic);
-        pile->OnAmountChanged.Add([this] { ++changes; });
+        listening.push_back(pile->OnAmountChanged.Add([this] { ++changes; }));
         return pile;
     }
     static int Sum(const std::vector<GridCurrencyStorage::ResourceItem*>& items) {
@@ -46,6 +46,7 @@ protected:
     Content::Scripts::Services::HapticService* haptic = nullptr;
     int pulses = 0;
     int changes = 0;
+    std::vector<Engine::Subscription> listening;
 };
 
 TEST_F(GridCurrencyStorageTest, GridFillsAlongXThenZThenUpwards) {

@@ -46,8 +46,7 @@ void BaseArea::Init(const SO::PurchaseAnimationSO* animation, const Save::SavesD
         return;
     }
     marker->Init(data);
-    if (completedToken) marker->OnProgressCompleted.Remove(completedToken);
-    completedToken = marker->OnProgressCompleted.Add([this] { Purchase(); });
+    completedSubscription = marker->OnProgressCompleted.Add([this] { Purchase(); });
 }
 
 void BaseArea::Purchase() {
@@ -70,12 +69,6 @@ void BaseArea::Purchase() {
 
 void BaseArea::Activate() {
     if (modelHolder) modelHolder->SetActive(true);
-}
-
-void BaseArea::OnDestroy() {
-    if (Markers::Marker* marker = buyMarker.Get(); marker && completedToken)
-        marker->OnProgressCompleted.Remove(completedToken);
-    completedToken = 0;
 }
 
 }  // namespace Content::Scripts::Cafe::Area

@@ -47,8 +47,6 @@ public:
 
     Engine::Event<> OnPurchased;
 
-    void OnDestroy() override;
-
 protected:
     Save::SavesDataObject& Saves() const;
     Content::Scripts::Storage::StorageService* StorageServiceRef() const { return storageService; }
@@ -59,7 +57,7 @@ private:
     const SO::PurchaseAnimationSO* animationConfig = nullptr;
     Content::Scripts::Storage::StorageService* storageService = nullptr;
     bool isPurchased = false;
-    uint64_t completedToken = 0;
+    Engine::Subscription completedSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Area

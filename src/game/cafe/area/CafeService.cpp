@@ -39,8 +39,8 @@ void CafeService::LoadCafe() {
         Engine::Log::Error("CafeService: LoadCafe before Construct; the cafe stays closed");
         return;
     }
-    Unsubscribe();
-    levelToken = experienceService->OnLevelChanged.Add([this] { CheckOpenConditions(); });
+    purchaseSubscriptions.clear();  // a reload listens afresh
+    levelSubscription = experienceService->OnLevelChanged.Add([this] { CheckOpenConditions(); });
     CacheAllAreas();
     Init();
     InitAreas();
@@ -67,7 +67,7 @@ void CafeService::InitAreas() {
     auto& markers = storageService->SavesDataObject().Markers();
     for (BaseArea* area : openableAreas) {
         area->Init(purchaseAnimationConfig, markers.GetData(area->SaveID()));
-        purchaseTokens.emplace_back(Engine::Ref<BaseArea>(area), area->OnPurchased.Add([this] { CheckOpenConditions(); }));
+        purchaseSubscriptions.push_back(area->OnPurchased.Add([this] { CheckOpenConditions(); }));
     }
     CheckOpenConditions();
 }
@@ -116,16 +116,5 @@ BaseArea* CafeService::GetAreaByMarker(const SO::MarkerSO* config) const {
     }
     return nullptr;
 }
-
-void CafeService::Unsubscribe() {
-    if (experienceService && levelToken) experienceService->OnLevelChanged.Remove(levelToken);
-    levelToken = 0;
-    // An area already gone has taken its event with it.
-    for (auto& [area, token] : purchaseTokens)
-        if (BaseArea* a = area.Get()) a->OnPurchased.Remove(token);
-    purchaseTokens.clear();
-}
-
-void CafeService::OnDestroy() { Unsubscribe(); }
 
 }  // namespace Content::Scripts::Cafe::Area

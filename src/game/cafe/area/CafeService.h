@@ -92,12 +92,10 @@ public:
     const std::vector<BaseArea*>& OpenableAreas() const { return openableAreas; }
 
     CafeService();
-    void OnDestroy() override;
 
 private:
     void Init();
     void InitAreas();
-    void Unsubscribe();
     bool RequiredMarkersPurchased(const SO::MarkerSO& config) const;
 
     const SO::PurchaseAnimationSO* purchaseAnimationConfig = nullptr;
@@ -106,8 +104,8 @@ private:
     std::vector<std::pair<std::type_index, std::function<bool(BaseArea*)>>> cacheOrder;
     Services::ExperienceService* experienceService = nullptr;
     Content::Scripts::Storage::StorageService* storageService = nullptr;
-    uint64_t levelToken = 0;
-    std::vector<std::pair<Engine::Ref<BaseArea>, uint64_t>> purchaseTokens;
+    Engine::Subscription levelSubscription;
+    std::vector<Engine::Subscription> purchaseSubscriptions;
 };
 
 }  // namespace Content::Scripts::Cafe::Area

@@ -13,11 +13,11 @@ FoodReceiverAnimations::FoodReceiverAnimations(Engine::Animator* a, InputTrigger
 void FoodReceiverAnimations::Awake() {
     if (auto* handler = progressHandler.Get()) {
         handler->Init(CheckInterval);
-        doneToken = handler->OnProcessingDone.Add([this] { TryOpen(); });
+        doneSubscription = handler->OnProcessingDone.Add([this] { TryOpen(); });
     }
     if (auto* trigger = inputTrigger.Get()) {
-        enterToken = trigger->OnInputTriggerEnter.Add([this] { OnEnter(); });
-        exitToken = trigger->OnInputTriggerExit.Add([this] { OnExit(); });
+        enterSubscription = trigger->OnInputTriggerEnter.Add([this] { OnEnter(); });
+        exitSubscription = trigger->OnInputTriggerExit.Add([this] { OnExit(); });
     }
 }
 
@@ -25,14 +25,6 @@ void FoodReceiverAnimations::Awake() {
 // timer's routine, and the checks have to come back when it is shown again.
 void FoodReceiverAnimations::OnEnable() {
     if (auto* handler = progressHandler.Get()) handler->StartProgress();
-}
-
-void FoodReceiverAnimations::OnDestroy() {
-    if (auto* handler = progressHandler.Get()) handler->OnProcessingDone.Remove(doneToken);
-    if (auto* trigger = inputTrigger.Get()) {
-        trigger->OnInputTriggerEnter.Remove(enterToken);
-        trigger->OnInputTriggerExit.Remove(exitToken);
-    }
 }
 
 void FoodReceiverAnimations::OnEnter() {

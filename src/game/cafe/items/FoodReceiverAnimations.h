@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Subscription.h"
 #include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 
@@ -30,7 +31,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     bool IsOpened() const { return isOpened; }
 
@@ -44,7 +44,7 @@ private:
     Engine::Ref<InputTrigger> inputTrigger;
     Engine::Ref<Progress::ProgressHandler> progressHandler;
     Services::IInputService* inputService = nullptr;
-    uint64_t enterToken = 0, exitToken = 0, doneToken = 0;
+    Engine::Subscription enterSubscription, exitSubscription, doneSubscription;
     bool canBeOpened = false;
     bool isOpened = false;
 };

@@ -55,15 +55,15 @@ void KitchenArea::Init(const AreaData& data) {
     for (int i = 0; i < data.InputResources; ++i) in->SpawnAndAdd();
     for (int i = 0; i < data.OutputResources; ++i) out->SpawnAndAdd();
     if (Items::InputTrigger* spot = processTrigger.Get()) {
-        enterToken = spot->OnInputTriggerEnter.Add([this] { StartCooking(); });
-        exitToken = spot->OnInputTriggerExit.Add([this] { StopCooking(); });
+        enterSubscription = spot->OnInputTriggerEnter.Add([this] { StartCooking(); });
+        exitSubscription = spot->OnInputTriggerExit.Add([this] { StopCooking(); });
     }
-    startedToken = timer->OnProcessingStarted.Add([this] { CheckConditions(); });
-    doneToken = timer->OnProcessingDone.Add([this] { SpawnReadyFood(); });
-    progressToken = timer->OnProgressChanged.Add([this](float p) { CheckProgress(p); });
+    startedSubscription = timer->OnProcessingStarted.Add([this] { CheckConditions(); });
+    doneSubscription = timer->OnProcessingDone.Add([this] { SpawnReadyFood(); });
+    progressSubscription = timer->OnProgressChanged.Add([this](float p) { CheckProgress(p); });
     // After the restore, so that restoring does not write the save.
-    inputToken = in->OnAmountChanged.Add([this] { SaveKitchenValues(); });
-    outputToken = out->OnAmountChanged.Add([this] { SaveKitchenValues(); });
+    inputSubscription = in->OnAmountChanged.Add([this] { SaveKitchenValues(); });
+    outputSubscription = out->OnAmountChanged.Add([this] { SaveKitchenValues(); });
     StartRoutine(RequestForStart());
 }
 
@@ -175,29 +175,18 @@ Engine::Routine KitchenArea::RequestForStart() {
 }
 
 void KitchenArea::UnsubscribeSpot() {
-    if (Items::InputTrigger* spot = processTrigger.Get()) {
-        if (enterToken) spot->OnInputTriggerEnter.Remove(enterToken);
-        if (exitToken) spot->OnInputTriggerExit.Remove(exitToken);
-    }
-    enterToken = exitToken = 0;
+    enterSubscription.Reset();
+    exitSubscription.Reset();
 }
 
+// Before a reload's restore, so that restoring does not write the save.
 void KitchenArea::Unsubscribe() {
     UnsubscribeSpot();
-    if (Progress::ProgressHandler* timer = progressHandler.Get()) {
-        if (startedToken) timer->OnProcessingStarted.Remove(startedToken);
-        if (doneToken) timer->OnProcessingDone.Remove(doneToken);
-        if (progressToken) timer->OnProgressChanged.Remove(progressToken);
-    }
-    if (Storage::FoodStackStorage* in = inputStorage.Get(); in && inputToken) in->OnAmountChanged.Remove(inputToken);
-    if (Storage::FoodStackStorage* out = outputStorage.Get(); out && outputToken)
-        out->OnAmountChanged.Remove(outputToken);
-    startedToken = doneToken = progressToken = inputToken = outputToken = 0;
-}
-
-void KitchenArea::OnDestroy() {
-    Unsubscribe();
-    BaseArea::OnDestroy();
+    startedSubscription.Reset();
+    doneSubscription.Reset();
+    progressSubscription.Reset();
+    inputSubscription.Reset();
+    outputSubscription.Reset();
 }
 
 }  // namespace Content::Scripts::Cafe::Area

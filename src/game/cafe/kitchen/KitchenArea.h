@@ -74,8 +74,6 @@ public:
     View::Popup* ProgressPopup() const { return progressPopup.Get(); }
     const SO::KitchenSO* Config() const { return config; }
 
-    void OnDestroy() override;
-
 private:
     void CheckConditions();
     void CheckProgress(float progress);
@@ -104,9 +102,9 @@ private:
     Engine::Ref<Player::Caffe::CharacterAnimations> assistantAnimations;
     Engine::Ref<Items::ResourceItem> currentProcessingResource;
 
-    uint64_t enterToken = 0, exitToken = 0;
-    uint64_t startedToken = 0, doneToken = 0, progressToken = 0;
-    uint64_t inputToken = 0, outputToken = 0;
+    Engine::Subscription enterSubscription, exitSubscription;
+    Engine::Subscription startedSubscription, doneSubscription, progressSubscription;
+    Engine::Subscription inputSubscription, outputSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Area

@@ -46,10 +46,9 @@ void Marker::Init(const Save::SavesDataObject::MarkerData& data) {
     }
     neededAmount = data.RequiredAmount > 0 ? data.RequiredAmount : config->Cost;
     currentProgress = 0;
-    Unsubscribe();
     if (Items::InputTrigger* trigger = inputTrigger.Get()) {
-        enterToken = trigger->OnInputTriggerEnter.Add([this] { StartProgress(); });
-        exitToken = trigger->OnInputTriggerExit.Add([this] { EndProgress(); });
+        enterSubscription = trigger->OnInputTriggerEnter.Add([this] { StartProgress(); });
+        exitSubscription = trigger->OnInputTriggerExit.Add([this] { EndProgress(); });
     }
     if (MarkerView* v = view.Get()) {
         v->UpdateVisuals(currentMarkerState);
@@ -170,15 +169,5 @@ void Marker::TryCompleteMarker() {
 void Marker::SetTriggerActive(bool value) {
     if (Items::InputTrigger* trigger = inputTrigger.Get()) trigger->SetEnabled(value);
 }
-
-void Marker::Unsubscribe() {
-    if (Items::InputTrigger* trigger = inputTrigger.Get()) {
-        if (enterToken) trigger->OnInputTriggerEnter.Remove(enterToken);
-        if (exitToken) trigger->OnInputTriggerExit.Remove(exitToken);
-    }
-    enterToken = exitToken = 0;
-}
-
-void Marker::OnDestroy() { Unsubscribe(); }
 
 }  // namespace Content::Scripts::Cafe::Markers

@@ -66,12 +66,9 @@ public:
 
     Engine::Event<> OnProgressCompleted;
 
-    void OnDestroy() override;
-
 private:
     Engine::Routine HandleProgress();
     void SetTriggerActive(bool value);
-    void Unsubscribe();
     void StopEffects();
 
     Engine::Ref<Items::InputTrigger> inputTrigger;
@@ -90,8 +87,8 @@ private:
     bool paying = false;
     int neededAmount = 0;
     int currentProgress = 0;
-    uint64_t enterToken = 0;
-    uint64_t exitToken = 0;
+    Engine::Subscription enterSubscription;
+    Engine::Subscription exitSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Markers

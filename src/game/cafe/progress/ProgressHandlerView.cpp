@@ -10,15 +10,10 @@ ProgressHandlerView::ProgressHandlerView(Engine::Image* image, ProgressHandler* 
 
 void ProgressHandlerView::Awake() {
     if (ProgressHandler* handler = progressHandler.Get()) {
-        token = handler->OnProgressChanged.Add([this](float progress) {
+        progressSubscription = handler->OnProgressChanged.Add([this](float progress) {
             if (Engine::Image* image = progressFillImage.Get()) image->SetFillAmount(progress);
         });
     }
-}
-
-void ProgressHandlerView::OnDestroy() {
-    if (ProgressHandler* handler = progressHandler.Get()) handler->OnProgressChanged.Remove(token);
-    token = 0;
 }
 
 }  // namespace Content::Scripts::Cafe::Progress

@@ -18,12 +18,11 @@ public:
     ProgressHandlerView(Engine::Image* progressFillImage, ProgressHandler* progressHandler);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::Image> progressFillImage;
     Engine::Ref<ProgressHandler> progressHandler;
-    Engine::Event<float>::Token token = 0;
+    Engine::Subscription progressSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Progress

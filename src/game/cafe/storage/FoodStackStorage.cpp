@@ -88,7 +88,12 @@ bool FoodStackStorage::TakeTopFrom(FoodStackStorage& fromStorage, ResourceItem* 
 }
 
 void FoodStackStorage::Attach(ResourceItem& food) {
-    Engine::Tweens::Kill(food.GetGameObject());
+    // The new flight replaces the old one, but a pop-in still running is finished, not cut short:
+    // killed, it would leave the item small for good, and its new slot is worked out from its
+    // full size.
+    Engine::GameObject& go = food.GetGameObject();
+    Engine::Tweens::Kill(go, Engine::TweenChannel::Scale, true);
+    Engine::Tweens::Kill(go, Engine::TweenChannel::Position | Engine::TweenChannel::Rotation);
     food.GetTransform().SetParent(&Spawnpoint(), true);
 }
 

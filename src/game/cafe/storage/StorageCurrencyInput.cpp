@@ -27,21 +27,13 @@ void StorageCurrencyInput::Init() {
     if (initialised) return;  // a second load must not double the subscriptions
     initialised = true;
     if (auto* trigger = inputTrigger.Get()) {
-        enterToken = trigger->OnInputTriggerEnter.Add([this] { StartReceivingCurrency(); });
-        exitToken = trigger->OnInputTriggerExit.Add([this] { StopReceivingCurrency(); });
+        enterSubscription = trigger->OnInputTriggerEnter.Add([this] { StartReceivingCurrency(); });
+        exitSubscription = trigger->OnInputTriggerExit.Add([this] { StopReceivingCurrency(); });
     }
     if (auto* handler = progressHandler.Get()) {
-        doneToken = handler->OnProcessingDone.Add([this] { ConvertCurrencyToResource(); });
+        doneSubscription = handler->OnProcessingDone.Add([this] { ConvertCurrencyToResource(); });
         handler->Init(receivingDelay);
     }
-}
-
-void StorageCurrencyInput::OnDestroy() {
-    if (auto* trigger = inputTrigger.Get()) {
-        trigger->OnInputTriggerEnter.Remove(enterToken);
-        trigger->OnInputTriggerExit.Remove(exitToken);
-    }
-    if (auto* handler = progressHandler.Get()) handler->OnProcessingDone.Remove(doneToken);
 }
 
 void StorageCurrencyInput::StartReceivingCurrency() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Subscription.h"
 #include "engine/di/Injectable.h"
 #include "engine/core/Object.h"
 #include "game/items/ICurrencyReceiver.h"
@@ -34,7 +35,6 @@ public:
                    Items::IHandOverFeedback* feedback);
     // Called by the owning area at load.
     void Init();
-    void OnDestroy() override;
 
     void StartReceivingCurrency();
     void StopReceivingCurrency();
@@ -49,7 +49,7 @@ private:
     Player::Caffe::Wallet* wallet = nullptr;
     Content::Scripts::Storage::StorageService* storageService = nullptr;
     Items::IHandOverFeedback* feedback = nullptr;
-    uint64_t enterToken = 0, exitToken = 0, doneToken = 0;
+    Engine::Subscription enterSubscription, exitSubscription, doneSubscription;
     bool initialised = false;
 };
 

@@ -9,17 +9,10 @@ StorageMaxView::StorageMaxView(FoodStackStorage* s, View::Popup* p) : storage(s)
 
 void StorageMaxView::Start() {
     if (auto* s = storage.Get()) {
-        initToken = s->OnInit.Add([this] { UpdateVisuals(); });
-        changedToken = s->OnAmountChanged.Add([this] { UpdateVisuals(); });
+        initSubscription = s->OnInit.Add([this] { UpdateVisuals(); });
+        changedSubscription = s->OnAmountChanged.Add([this] { UpdateVisuals(); });
     }
     UpdateVisuals();
-}
-
-void StorageMaxView::OnDestroy() {
-    if (auto* s = storage.Get()) {
-        s->OnInit.Remove(initToken);
-        s->OnAmountChanged.Remove(changedToken);
-    }
 }
 
 void StorageMaxView::UpdateVisuals() {

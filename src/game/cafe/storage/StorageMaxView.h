@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/Object.h"
 
 namespace Content::Scripts::Cafe::View {
@@ -17,13 +18,12 @@ public:
     StorageMaxView(FoodStackStorage* storage, View::Popup* popup);
 
     void Start() override;
-    void OnDestroy() override;
     void UpdateVisuals();
 
 private:
     Engine::Ref<FoodStackStorage> storage;
     Engine::Ref<View::Popup> popup;
-    uint64_t initToken = 0, changedToken = 0;
+    Engine::Subscription initSubscription, changedSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Storage

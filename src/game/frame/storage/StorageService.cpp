@@ -30,29 +30,15 @@ bool StorageService::Save() {
 }
 
 void StorageService::Subscribe() {
-    if (subscribed) return;
-    subscribed = true;
+    if (quitSubscription) return;
     auto& events = Engine::Platform::AppEvents::Instance();
-    quitToken = events.OnQuit.Add([this] { Save(); });
-    pauseToken = events.OnPause.Add([this](bool paused) {
+    quitSubscription = events.OnQuit.Add([this] { Save(); });
+    pauseSubscription = events.OnPause.Add([this](bool paused) {
         if (paused) Save();
     });
-    focusToken = events.OnFocus.Add([this](bool focused) {
+    focusSubscription = events.OnFocus.Add([this](bool focused) {
         if (!focused) Save();
     });
 }
-
-void StorageService::Unsubscribe() {
-    if (!subscribed) return;
-    subscribed = false;
-    auto& events = Engine::Platform::AppEvents::Instance();
-    events.OnQuit.Remove(quitToken);
-    events.OnPause.Remove(pauseToken);
-    events.OnFocus.Remove(focusToken);
-}
-
-void StorageService::OnDestroy() { Unsubscribe(); }
-
-StorageService::~StorageService() { Unsubscribe(); }
 
 }  // namespace Content::Scripts::Storage

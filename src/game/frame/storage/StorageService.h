@@ -32,21 +32,14 @@ public:
     // False when the backend could not write the document.
     bool Save();
 
-    void OnDestroy() override;
-    ~StorageService() override;
-
 private:
     void Subscribe();
-    void Unsubscribe();
 
     std::shared_ptr<Save::InitialSaveData> initialSaveData;
     std::shared_ptr<Save::SavesDataObject> savesDataObject;
     StorageDB* storageDatabase = nullptr;
     Services::SceneService* sceneService = nullptr;
-    bool subscribed = false;
-    Engine::Event<>::Token quitToken = 0;
-    Engine::Event<bool>::Token pauseToken = 0;
-    Engine::Event<bool>::Token focusToken = 0;
+    Engine::Subscription quitSubscription, pauseSubscription, focusSubscription;
 };
 
 }  // namespace Content::Scripts::Storage

@@ -22,7 +22,8 @@ protected:
     CafeServiceTest() { punch.Duration = 0.3f; }
 
     CafeService* Load(std::vector<BaseArea*> areas) {
-        for (BaseArea* a : areas) a->OnPurchased.Add([this, a] { ++purchasedEvents[a->SaveID()]; });
+        for (BaseArea* a : areas)
+            purchaseSubscriptions.push_back(a->OnPurchased.Add([this, a] { ++purchasedEvents[a->SaveID()]; }));
         auto* service = tw.Create("Cafe")->AddComponent<CafeService>();
         service->SetData(&punch, std::move(areas));
         service->Construct(Experience(), *storage);
@@ -34,6 +35,7 @@ protected:
 
     Content::Scripts::SO::PurchaseAnimationSO punch;
     std::map<std::string, int> purchasedEvents;
+    std::vector<Engine::Subscription> purchaseSubscriptions;
 };
 
 TEST_F(CafeServiceTest, AFreshSaveOpensFreeAreasInOnePassOffersLevelOneAndLocksLevelTwo) {

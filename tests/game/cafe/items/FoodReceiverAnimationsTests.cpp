@@ -89,7 +89,7 @@ TEST_F(LidFixture, CheckTimerCyclesEveryFifthOfASecondFromCreation) {
     EXPECT_TRUE(timer->IsStarted());
     EXPECT_FLOAT_EQ(timer->ProcessTime(), 0.2f);
     int cycles = 0;
-    timer->OnProcessingDone.Add([&] { ++cycles; });
+    Engine::Subscription counted = timer->OnProcessingDone.Add([&] { ++cycles; });
     tw.StepSeconds(1.0);
     EXPECT_EQ(cycles, 5);
     EXPECT_TRUE(timer->IsStarted()) << "keeps repeating with nobody in the zone";

@@ -93,9 +93,9 @@ TEST_F(HandOverFixture, TriggerCountsOnlyItsLayersScalesWhileSomeoneIsInsideAndN
     box->SetIsTrigger(true);
     auto* zone = zoneObject->AddComponent<InputTrigger>(box, Engine::LayerMask::Of(CafeLayers::Player), true);
     int enters = 0, stays = 0, exits = 0;
-    zone->OnInputTriggerEnter.Add([&] { ++enters; });
-    zone->OnInputTriggerStay.Add([&] { ++stays; });
-    zone->OnInputTriggerExit.Add([&] { ++exits; });
+    Engine::Subscription entered = zone->OnInputTriggerEnter.Add([&] { ++enters; });
+    Engine::Subscription stayed = zone->OnInputTriggerStay.Add([&] { ++stays; });
+    Engine::Subscription exited = zone->OnInputTriggerExit.Add([&] { ++exits; });
     auto* player = carrier->AddComponent<Player::Caffe::PlayerCaffe>(Player::Caffe::PlayerCaffe::Parts{});
 
     // Something on another layer walks in: ignored completely.

@@ -15,11 +15,11 @@ protected:
         Marker* m = MakeMarker(Config("Kitchen2", price, 1, completeTime));
         m->Init({"Kitchen2", savedRemainder});
         m->ChangeState(EMarkerState::Available);
-        m->OnProgressCompleted.Add([this, m] {
+        listening.push_back(m->OnProgressCompleted.Add([this, m] {
             ++completions;
             stateAtCompletion = m->CurrentState();
-        });
-        wallet.OnAmountChanged.Add([this] { ++steps; });
+        }));
+        listening.push_back(wallet.OnAmountChanged.Add([this] { ++steps; }));
         return m;
     }
     // Pays until the routine ends (completed or out of money).
@@ -32,6 +32,7 @@ protected:
     int steps = 0;
     int completions = 0;
     EMarkerState stateAtCompletion = EMarkerState::NonInitialized;
+    std::vector<Engine::Subscription> listening;
 };
 
 TEST_F(MarkerTest, EnoughMoneyPaysThePriceInFiftyStepsThenCompletesOnceBeforeHiding) {

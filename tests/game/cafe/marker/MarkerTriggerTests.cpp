@@ -111,7 +111,7 @@ TEST_F(MarkerTriggerTest, WalkingOntoAnOfferedMarkerPaysItOffWithCoinsAndTheBuil
     marker->ChangeState(EMarkerState::Available);
     int completions = 0;
     EMarkerState stateWhenCompleted = EMarkerState::NonInitialized;
-    marker->OnProgressCompleted.Add([&] {
+    Engine::Subscription completed = marker->OnProgressCompleted.Add([&] {
         ++completions;
         stateWhenCompleted = marker->CurrentState();
     });

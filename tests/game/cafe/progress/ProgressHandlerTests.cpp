@@ -30,17 +30,18 @@ struct TimerFixture : ::testing::Test {
     TestWorld tw;
     ProgressHandler* timer = nullptr;
     std::vector<Entry> journal;
+    std::vector<Engine::Subscription> listening;
 
     void SetUp() override {
         timer = tw.Create("Timer")->AddComponent<ProgressHandler>();
         auto log = [this](const char* name, float v = 0.0f) {
             journal.push_back({name, Engine::Time::FrameCount(), Engine::Time::TimeSinceStart(), v});
         };
-        timer->OnProcessingStarted.Add([log] { log("started"); });
-        timer->OnProcessing.Add([log] { log("processing"); });
-        timer->OnProgressChanged.Add([log](float v) { log("progress", v); });
-        timer->OnProcessingDone.Add([log] { log("done"); });
-        timer->OnProcessingStopped.Add([log] { log("stopped"); });
+        listening.push_back(timer->OnProcessingStarted.Add([log] { log("started"); }));
+        listening.push_back(timer->OnProcessing.Add([log] { log("processing"); }));
+        listening.push_back(timer->OnProgressChanged.Add([log](float v) { log("progress", v); }));
+        listening.push_back(timer->OnProcessingDone.Add([log] { log("done"); }));
+        listening.push_back(timer->OnProcessingStopped.Add([log] { log("stopped"); }));
         tw.Step();  // a frame has run, so the timer sees a real frame time from its first step
     }
 
@@ -134,7 +135,7 @@ TEST_F(TimerFixture, StartedWhileSwitchedOffEndsAtOnceAndRaisesNothing) {
 
 TEST_F(TimerFixture, StoppingFromTheDoneEventLetsTheStepRunToItsWaitAndNoFurther) {
     timer->Init(0.5f);
-    timer->OnProcessingDone.Add([this] { timer->StopProgress(); });
+    Engine::Subscription stop = timer->OnProcessingDone.Add([this] { timer->StopProgress(); });
     timer->StartProgress();
     tw.StepSeconds(0.55);
     auto done = Named("done");

@@ -101,12 +101,12 @@ TEST_F(StackFixture, SpawnedItemPopsIntoItsSlotAndIsOfTheStacksKind) {
 TEST_F(StackFixture, OnFullIsRaisedOnceForTheAdditionThatReachesTheCapacity) {
     a->Init(3, cooked);
     int full = 0, added = 0, changed = 0;
-    a->OnFull.Add([&] {
+    Engine::Subscription fullSeen = a->OnFull.Add([&] {
         ++full;
         EXPECT_EQ(a->Count(), 3);
     });
-    a->OnAdded.Add([&] { ++added; });
-    a->OnAmountChanged.Add([&] {
+    Engine::Subscription addedSeen = a->OnAdded.Add([&] { ++added; });
+    Engine::Subscription changedSeen = a->OnAmountChanged.Add([&] {
         ++changed;
         EXPECT_EQ(added, changed) << "added comes before amount changed";
     });
@@ -124,8 +124,8 @@ TEST_F(StackFixture, HandOverRaisesAmountChangedOnceOnEachSideAndTheItemCountsAs
     b->SpawnAndAdd();
     tw.StepSeconds(0.3);
     int changedA = 0, changedB = 0;
-    a->OnAmountChanged.Add([&] { ++changedA; });
-    b->OnAmountChanged.Add([&] { ++changedB; });
+    Engine::Subscription seenA = a->OnAmountChanged.Add([&] { ++changedA; });
+    Engine::Subscription seenB = b->OnAmountChanged.Add([&] { ++changedB; });
     ResourceItem* item = a->GetPreviousFood();
     const Vector3 worldBefore = item->GetTransform().Position();
 
@@ -141,6 +141,38 @@ TEST_F(StackFixture, HandOverRaisesAmountChangedOnceOnEachSideAndTheItemCountsAs
     tw.StepSeconds(0.3);
     ExpectNear(item->GetTransform().LocalPosition(), {0.0f, 0.2f, 0.0f});
 }
+
+// An item handed over while it still pops in (a cook finishing while someone waits at the counter)
+// flies to its new slot and still grows to its full size.
+class HandOverMidPop : public StackFixture, public ::testing::WithParamInterface<double> {};
+
+TEST_P(HandOverMidPop, ItemEndsAtFullScaleInItsNewSlot) {
+    b->SpawnAndAdd();
+    tw.StepSeconds(0.3);
+    a->SpawnAndAdd();
+    ResourceItem* item = a->GetPreviousFood();
+    tw.StepSeconds(GetParam());
+    ASSERT_LT(item->GetTransform().LocalScale().x, 1.0f) << "still popping in";
+
+    b->MoveToStorage(item, *a);
+    tw.StepSeconds(0.3);
+    ExpectNear(item->GetTransform().LocalScale(), Vector3{1.0f});
+    ExpectNear(item->GetTransform().LocalPosition(), {0.0f, 0.2f, 0.0f});
+
+    // And back again before anything settles: the same holds for the next hand-over.
+    a->SpawnAndAdd();
+    ResourceItem* second = a->GetPreviousFood();
+    tw.StepSeconds(GetParam());
+    b->MoveToStorage(second, *a);
+    tw.StepSeconds(0.05);
+    a->MoveToStorage(second, *b);
+    tw.StepSeconds(0.3);
+    ExpectNear(second->GetTransform().LocalScale(), Vector3{1.0f});
+    ExpectNear(second->GetTransform().LocalPosition(), {0.0f, 0.0f, 0.0f});
+}
+
+// Seconds after the spawn: at once (the pop has not begun), early, late in its 0.25 s.
+INSTANTIATE_TEST_SUITE_P(Times, HandOverMidPop, ::testing::Values(0.0, 0.05, 0.2));
 
 TEST_F(StackFixture, LockedOrOtherKindOrFullStacksRefuseAndTheItemStaysInItsSource) {
     a->SpawnAndAdd();
@@ -197,7 +229,7 @@ TEST_F(StackFixture, SinkOfCapacityZeroDestroysWhatItGetsAndKeepsItsCount) {
 TEST_F(StackFixture, SmallerCapacityKeepsTheItems) {
     for (int i = 0; i < 4; ++i) a->SpawnAndAdd();
     int inits = 0;
-    a->OnInit.Add([&] { ++inits; });
+    Engine::Subscription initSeen = a->OnInit.Add([&] { ++inits; });
     a->Init(2, cooked);
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(a->Count(), 4);

@@ -62,7 +62,7 @@ TEST_F(BootTest, ContainerWiresBootLoaderWithTheApplicationServices) {
 
 TEST_F(BootTest, SwitchingKeepsApplicationServicesAndRaisesLoadingFirst) {
     std::vector<std::string> journal;
-    scenes->OnSceneLoading.Add([&] { journal.push_back("loading in " + tw.World().ActiveSceneName()); });
+    Engine::Subscription loading = scenes->OnSceneLoading.Add([&] { journal.push_back("loading in " + tw.World().ActiveSceneName()); });
     LevelSelectorService levels;
     Engine::Ref<SceneService> kept(scenes);
     scenes->LoadScene(assets->GameData().CaffeSceneName());

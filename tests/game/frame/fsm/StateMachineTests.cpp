@@ -74,7 +74,7 @@ protected:
         machine->AddState(EState::Idle, idle);
         machine->AddState(EState::Chase, chase);
         machine->SetStartAction(EState::Idle);
-        machine->OnChangeState.Add([this] {
+        changed = machine->OnChangeState.Add([this] {
             owner.journal.push_back("Changed:" + std::to_string(static_cast<int>(machine->CurrentStateType())) +
                                     (machine->CurrentAction() ? ":from " + static_cast<Action*>(machine->CurrentAction())->name
                                                               : std::string(":from none")));
@@ -88,6 +88,7 @@ protected:
     FishMachine* machine = nullptr;
     Action* idle = nullptr;
     Action* chase = nullptr;
+    Engine::Subscription changed;
 };
 
 TEST_F(StateMachineTest, WithoutInitNothingIsCalled) {

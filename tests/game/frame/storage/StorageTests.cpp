@@ -325,7 +325,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveTriggerTest, SceneSwitchesWriteNothingAndKeepTheSaveObject) {
     int loading = 0;
-    scenes->OnSceneLoading.Add([&] { ++loading; });
+    Engine::Subscription counted = scenes->OnSceneLoading.Add([&] { ++loading; });
     ASSERT_TRUE(scenes->LoadScene("Cafe"));
     tw.Step();
     ASSERT_TRUE(scenes->LoadScene("Sea"));

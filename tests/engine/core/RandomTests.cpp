@@ -1,4 +1,3 @@
-#include "engine/core/Event.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -6,34 +5,6 @@
 #include <vector>
 
 using namespace Engine;
-
-TEST(EventTest, HandlersMayRemoveThemselvesAndOthersWhileRaised) {
-    Event<int> e;
-    std::vector<int> calls;
-    Event<int>::Token second = 0;
-    Event<int>::Token first = e.Add([&](int v) {
-        calls.push_back(v);
-        e.Remove(first);
-        e.Remove(second);
-    });
-    second = e.Add([&](int v) { calls.push_back(100 + v); });
-    e.Add([&](int v) { calls.push_back(200 + v); });
-    e.Invoke(1);
-    e.Invoke(2);
-    EXPECT_EQ(calls, (std::vector<int>{1, 201, 202}));
-    EXPECT_EQ(e.Count(), 1u);
-}
-
-TEST(EventTest, HandlerAddedDuringRaiseWaitsForTheNextOne) {
-    Event<> e;
-    int late = 0;
-    e.Add([&] { e.Add([&] { ++late; }); });
-    e.Invoke();
-    EXPECT_EQ(late, 0);
-    e.Invoke();
-    EXPECT_EQ(late, 1);
-    EXPECT_FALSE(e.Remove(12345));
-}
 
 TEST(RandomTest, SameSeedSameRun) {
     Random::SetSeed(42);
