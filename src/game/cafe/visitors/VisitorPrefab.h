@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/World.h"
+
+#include <memory>
+
+namespace Engine {
+class AnimatorController;
+}
+
+namespace Content::Scripts::Cafe::Visitors {
+
+struct VisitorTemplateSO;
+
+namespace VisitorPrefab {
+
+// "Velocity" (float, the squared walking speed), "Sitting" and "Eating" (bools), with idle,
+// walk, sit and eat states the person's pose reads.
+std::shared_ptr<const Engine::AnimatorController> AnimatorController();
+
+// The visitor template: a person with four looks per gender made of switchable parts (hair, hat,
+// outer wear, under wear), a navigation agent, the animator, the wish bubble (a world-space popup
+// built from the tuning's layout, with a "Amount" text) and the emoji effect. `tuning` must
+// outlive the copies' construction (configuration assets live for the whole run).
+Engine::Prefab Build(const VisitorTemplateSO& tuning);
+
+}  // namespace VisitorPrefab
+}  // namespace Content::Scripts::Cafe::Visitors
