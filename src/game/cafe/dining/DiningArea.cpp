@@ -68,19 +68,17 @@ void DiningArea::Init(const AreaData& data) {
 
     if (Currency::GridCurrencyStorage* pile = gridCurrencyStorage.Get()) {
         pile->ForceSet(savedVisuals, savedAmount);
-        pileToken = pile->OnAmountChanged.Add([this] { SaveDiningPlace(); });
+        pileSubscription = pile->OnAmountChanged.Add([this] { SaveDiningPlace(); });
     }
 
     for (const auto& seat : sittingPlaces) {
         SittingPlace* s = seat.Get();
         if (!s) continue;
-        SeatTokens tokens{seat};
-        tokens.finish = s->OnFinish.Add([this](SittingPlace& done) { OnDiningPlaceDone(done); });
-        tokens.started = s->OnStarted.Add([this](SittingPlace& started) { OnDiningPlaceStarted(started); });
-        tokens.init = s->OnInit.Add([this] { OnVisitorAdded(); });
-        seatTokens.push_back(tokens);
+        seatSubscriptions.push_back(s->OnFinish.Add([this](SittingPlace& done) { OnDiningPlaceDone(done); }));
+        seatSubscriptions.push_back(s->OnStarted.Add([this](SittingPlace& started) { OnDiningPlaceStarted(started); }));
+        seatSubscriptions.push_back(s->OnInit.Add([this] { OnVisitorAdded(); }));
     }
-    levelToken = experienceService->OnLevelChanged.Add([this] { SetProcessingTime(); });
+    levelSubscription = experienceService->OnLevelChanged.Add([this] { SetProcessingTime(); });
 }
 
 void DiningArea::RestoreVisitors(int visitors) {
@@ -136,8 +134,7 @@ void DiningArea::TryMoveToReceiver(Items::ResourceItem* item, Storage::FoodStack
 }
 
 void DiningArea::SetProcessingTime() {
-    if (experienceService && levelToken) experienceService->OnLevelChanged.Remove(levelToken);
-    levelToken = 0;
+    levelSubscription.Reset();
     for (const auto& seat : sittingPlaces)
         if (SittingPlace* s = seat.Get()) s->SetProcessingTime(processingTime);
 }
@@ -191,24 +188,9 @@ bool DiningArea::HasReward() const {
 }
 
 void DiningArea::Unsubscribe() {
-    if (Currency::GridCurrencyStorage* pile = gridCurrencyStorage.Get(); pile && pileToken)
-        pile->OnAmountChanged.Remove(pileToken);
-    pileToken = 0;
-    if (experienceService && levelToken) experienceService->OnLevelChanged.Remove(levelToken);
-    levelToken = 0;
-    for (SeatTokens& t : seatTokens) {
-        if (SittingPlace* s = t.seat.Get()) {
-            s->OnFinish.Remove(t.finish);
-            s->OnStarted.Remove(t.started);
-            s->OnInit.Remove(t.init);
-        }
-    }
-    seatTokens.clear();
-}
-
-void DiningArea::OnDestroy() {
-    Unsubscribe();
-    BaseArea::OnDestroy();
+    pileSubscription.Reset();
+    levelSubscription.Reset();
+    seatSubscriptions.clear();
 }
 
 }  // namespace Content::Scripts::Cafe::Area

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/items/IFoodReceiver.h"
 
@@ -28,7 +29,7 @@ class SittingPlace;
 // collider is where the hand-over search finds it) and every item goes to the first seat, in list
 // order, whose plate still wants food. A visitor who has eaten pays onto the pile and leaves.
 // The pile and the number of seated visitors are saved; meals in progress are not.
-class DiningArea : public BaseArea, public Items::IFoodReceiver {
+class DiningArea : public Engine::Injectable<DiningArea, BaseArea>, public Items::IFoodReceiver {
 public:
     static constexpr float DefaultProcessingTime = 1.5f;          // seconds per eaten item
     static constexpr float DefaultStartingProcessingTime = 1.0f;  // seconds per item at the first level
@@ -67,8 +68,6 @@ public:
     Engine::Transform* WaiterArrivePoint() const;
     Engine::Transform* TutorialTarget() const;
 
-    void OnDestroy() override;
-
 private:
     void RestoreVisitors(int visitors);
     void OnVisitorAdded();
@@ -87,12 +86,8 @@ private:
     Services::ExperienceService* experienceService = nullptr;
     int currentVisitors = 0;
 
-    uint64_t pileToken = 0, levelToken = 0;
-    struct SeatTokens {
-        Engine::Ref<SittingPlace> seat;
-        uint64_t finish = 0, started = 0, init = 0;
-    };
-    std::vector<SeatTokens> seatTokens;
+    Engine::Subscription pileSubscription, levelSubscription;
+    std::vector<Engine::Subscription> seatSubscriptions;
 };
 
 }  // namespace Content::Scripts::Cafe::Area

@@ -54,9 +54,9 @@ void SittingPlace::Init(Visitors::Visitor& visitor) {
     visitor.WishView().Show();
     plate->Init(requiredFood, inputResource);
     plate->SetLocked(false);
-    fullToken = plate->OnFull.Add([this] { StartProcessing(); });
-    addedToken = plate->OnAdded.Add([this] { UpdateNeededAmount(); });
-    doneToken = timer->OnProcessingDone.Add([this] { OnProcessed(); });
+    fullSubscription = plate->OnFull.Add([this] { StartProcessing(); });
+    addedSubscription = plate->OnAdded.Add([this] { UpdateNeededAmount(); });
+    doneSubscription = timer->OnProcessingDone.Add([this] { OnProcessed(); });
     OnInit.Invoke();
 }
 
@@ -145,15 +145,9 @@ void SittingPlace::MoveOut() {
 }
 
 void SittingPlace::Unsubscribe() {
-    if (Storage::FoodStackStorage* plate = placeFoodStorage.Get()) {
-        if (fullToken) plate->OnFull.Remove(fullToken);
-        if (addedToken) plate->OnAdded.Remove(addedToken);
-    }
-    if (Progress::ProgressHandler* timer = progressHandler.Get(); timer && doneToken)
-        timer->OnProcessingDone.Remove(doneToken);
-    fullToken = addedToken = doneToken = 0;
+    fullSubscription.Reset();
+    addedSubscription.Reset();
+    doneSubscription.Reset();
 }
-
-void SittingPlace::OnDestroy() { Unsubscribe(); }
 
 }  // namespace Content::Scripts::Cafe::Area

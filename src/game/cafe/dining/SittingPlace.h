@@ -4,6 +4,7 @@
 #include "engine/di/Injectable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 
 namespace Engine {
 class Transform;
@@ -79,8 +80,6 @@ public:
     Engine::Event<SittingPlace&> OnStarted;
     Engine::Event<SittingPlace&> OnFinish;
 
-    void OnDestroy() override;
-
 private:
     void StartProcessing();
     void UpdateNeededAmount();
@@ -103,7 +102,7 @@ private:
     bool isBusy = false;
     int requiredFood = 0;
     int rewardAmount = 0;
-    uint64_t fullToken = 0, addedToken = 0, doneToken = 0;
+    Engine::Subscription fullSubscription, addedSubscription, doneSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Area

@@ -60,6 +60,7 @@ void RegisterAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
                                                      const CafeLayout::Area&) -> Area::BaseArea* {
                                               return area.AddComponent<Area::SimplePurchasableObject>();
                                           }});
+    RegisterServiceAreaKinds(kinds);
 }
 
 }  // namespace Content::Scripts::Cafe

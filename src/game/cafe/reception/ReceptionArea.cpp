@@ -62,19 +62,19 @@ void ReceptionArea::Init(const AreaData& data) {
     checking->Init(stayingProgressRequestTime);
     if (Currency::GridCurrencyStorage* pile = currencyStorage.Get()) {
         pile->ForceSet(savedVisuals, savedAmount);
-        pileToken = pile->OnAmountChanged.Add([this] { SaveReception(); });
+        pileSubscription = pile->OnAmountChanged.Add([this] { SaveReception(); });
     }
     if (Items::InputTrigger* zone = inputTrigger.Get()) {
-        enterToken = zone->OnInputTriggerEnter.Add([this] {
+        enterSubscription = zone->OnInputTriggerEnter.Add([this] {
             if (Progress::ProgressHandler* c = stayingProgressHandler.Get()) c->StartProgress();
         });
-        exitToken = zone->OnInputTriggerExit.Add([this] {
+        exitSubscription = zone->OnInputTriggerExit.Add([this] {
             if (Progress::ProgressHandler* c = stayingProgressHandler.Get()) c->StopProgress();
             StopProcess();
         });
     }
-    checkToken = checking->OnProcessingDone.Add([this] { TryToStartProcess(); });
-    servingToken = serving->OnProcessingDone.Add([this] { ProcessReception(); });
+    checkSubscription = checking->OnProcessingDone.Add([this] { TryToStartProcess(); });
+    servingSubscription = serving->OnProcessingDone.Add([this] { ProcessReception(); });
     serving->Init(processTime);
     InitPurchased();
 }
@@ -165,25 +165,15 @@ Engine::Routine ReceptionArea::UpdateVisuals() {
 }
 
 void ReceptionArea::UnsubscribeTrigger() {
-    if (Items::InputTrigger* zone = inputTrigger.Get()) {
-        if (enterToken) zone->OnInputTriggerEnter.Remove(enterToken);
-        if (exitToken) zone->OnInputTriggerExit.Remove(exitToken);
-    }
-    enterToken = exitToken = 0;
+    enterSubscription.Reset();
+    exitSubscription.Reset();
 }
 
 void ReceptionArea::Unsubscribe() {
     UnsubscribeTrigger();
-    if (Currency::GridCurrencyStorage* pile = currencyStorage.Get(); pile && pileToken)
-        pile->OnAmountChanged.Remove(pileToken);
-    if (Progress::ProgressHandler* c = stayingProgressHandler.Get(); c && checkToken) c->OnProcessingDone.Remove(checkToken);
-    if (Progress::ProgressHandler* s = progressHandler.Get(); s && servingToken) s->OnProcessingDone.Remove(servingToken);
-    pileToken = checkToken = servingToken = 0;
-}
-
-void ReceptionArea::OnDestroy() {
-    Unsubscribe();
-    BaseArea::OnDestroy();
+    pileSubscription.Reset();
+    checkSubscription.Reset();
+    servingSubscription.Reset();
 }
 
 }  // namespace Content::Scripts::Cafe::Area

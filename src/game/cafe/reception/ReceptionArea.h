@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
 #include "game/cafe/area/BaseArea.h"
 
@@ -36,7 +37,7 @@ class CafeService;
 // the reception assistant is bought) it sends the front visitor to a free seat every serving cycle
 // and earns a small reward in banknotes on its own pile. With no free seat anywhere it shows the
 // no-space sign and pauses.
-class ReceptionArea : public BaseArea {
+class ReceptionArea : public Engine::Injectable<ReceptionArea, BaseArea> {
 public:
     static constexpr float DefaultProcessTime = 1.5f;                 // seconds per seated visitor
     static constexpr float DefaultIdleProcessTime = 1.5f;             // seconds between automatic checks
@@ -81,8 +82,6 @@ public:
     View::Popup* NoSpacePopup() const { return noSpacePopup.Get(); }
     Items::InputTrigger* Trigger() const { return inputTrigger.Get(); }
 
-    void OnDestroy() override;
-
 private:
     Engine::Routine UpdateVisuals();
     void ShowNoSpace(bool value);
@@ -106,7 +105,7 @@ private:
     bool isAutomatic = false;
     Engine::RoutineHandle seatWatch;
 
-    uint64_t pileToken = 0, enterToken = 0, exitToken = 0, checkToken = 0, servingToken = 0;
+    Engine::Subscription pileSubscription, enterSubscription, exitSubscription, checkSubscription, servingSubscription;
 };
 
 }  // namespace Content::Scripts::Cafe::Area
