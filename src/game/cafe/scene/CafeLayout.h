@@ -59,6 +59,10 @@ struct CafeLayout {
     Engine::Vector2 FloorSize{24.0f, 30.0f};
     Engine::Vector3 PlayerStart{0.0f};
     Engine::Vector3 PlayerFromSea{0.0f};
+    // The gate in the land-side railing where visitors come in and leave: its centre on the back
+    // edge (x; z is the edge) and its width. Defaults to the middle of the back edge.
+    float EntranceX = 0.0f;
+    float EntranceWidth = 3.0f;
     std::vector<Area> Areas;
     std::vector<Fixture> Fixtures;
     std::vector<ReservedSpot> ReservedSpots;
