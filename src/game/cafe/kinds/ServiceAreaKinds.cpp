@@ -133,7 +133,7 @@ Area::BaseArea* BuildDiningArea(GameObject& areaObject, Engine::Transform& model
             parts.sittingPlaces.push_back(place);
         }
     }
-    parts.gridCurrencyStorage = Pile(model, {0.0f, 0.0f, -1.7f}, data);
+    parts.gridCurrencyStorage = Pile(model, {0.0f, 0.0f, -2.4f}, data);
     // The hand-over search finds the area by this box on its own object.
     areaObject.SetLayer(CafeLayers::Receivers);
     auto* receive = areaObject.AddComponent<Engine::BoxCollider>();

@@ -1,5 +1,6 @@
 // The real game started headless with the shipped assets: the player, steered with the on-screen
-// stick, cooks at the first kitchen and pays a marker off.
+// stick, cooks at the first kitchen and pays a marker off; cooks, seats a visitor at the reception,
+// serves it and picks up what it paid.
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -9,6 +10,12 @@
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/area/CafeService.h"
+#include "game/cafe/dining/DiningArea.h"
+#include "game/cafe/dining/SittingPlace.h"
+#include "game/cafe/items/InputTrigger.h"
+#include "game/cafe/reception/ReceptionArea.h"
+#include "game/cafe/visitors/Visitor.h"
+#include "game/cafe/visitors/VisitorsService.h"
 #include "game/cafe/items/FoodDispenser.h"
 #include "game/items/GridCurrencyStorage.h"
 #include "game/cafe/kitchen/KitchenArea.h"
@@ -134,7 +141,10 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     EXPECT_EQ(hud->MoneyText()->GetText(), std::to_string(Save().Resources().GetAmount(EResourceType::Money)));
 
     // Walking over the money pile flies all of it into the wallet.
-    auto* pile = tw.World().FindObjectOfType<Cafe::Currency::GridCurrencyStorage>();
+    // The starting pile on the floor (the reception's and tables' piles are still empty).
+    Cafe::Currency::GridCurrencyStorage* pile = nullptr;
+    for (auto* p : tw.World().FindObjectsOfType<Cafe::Currency::GridCurrencyStorage>())
+        if (p->StoredAmount() > 0) pile = p;
     ASSERT_NE(pile, nullptr);
     const int before = Save().Resources().GetAmount(EResourceType::Money);
     const int inPile = pile->StoredAmount();
@@ -143,6 +153,60 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::Money) == before + inPile; },
                            60 * 10),
               0);
+}
+
+TEST_F(CafeGameTest, APlayerCooksSeatsAVisitorServesItAndCollectsWhatItPaid) {
+    auto* kitchen = dynamic_cast<Cafe::Area::KitchenArea*>(Area("Kitchen1"));
+    auto* reception = dynamic_cast<Cafe::Area::ReceptionArea*>(Area("Reception"));
+    auto* dining = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining1"));
+    ASSERT_NE(kitchen, nullptr);
+    ASSERT_NE(reception, nullptr);
+    ASSERT_NE(dining, nullptr);
+    // The first kitchen, the reception and the first table open by themselves.
+    ASSERT_TRUE(reception->IsPurchased());
+    ASSERT_TRUE(dining->IsPurchased());
+    Save().Resources().SetAmount(EResourceType::RawFish, 4);
+
+    // Cook, then take the dishes at the counter.
+    ASSERT_TRUE(WalkTo(kitchen->CookingPoint()->Position()));
+    ASSERT_GE(tw.StepUntil([&] { return kitchen->OutputStorage()->Count() >= 3; }, 60 * 20), 0);
+    Engine::Transform* pickUp = nullptr;
+    for (auto* d : tw.World().FindObjectsOfType<Cafe::Items::FoodDispenser>())
+        if (d->GetTransform().IsChildOf(kitchen->GetTransform())) pickUp = &d->GetTransform();
+    ASSERT_NE(pickUp, nullptr);
+    ASSERT_TRUE(WalkTo(pickUp->Position()));
+    ASSERT_GE(tw.StepUntil([&] { return player->Storage()->Count() >= 3; }, 60 * 5), 0);
+
+    // Visitors have come in through the gate and wait in line; standing at the reception seats one.
+    auto* visitors = tw.World().FindObjectOfType<Cafe::Visitors::VisitorsService>();
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_TRUE(WalkTo(reception->Trigger()->GetTransform().Position(), 0.3f));
+    ASSERT_GE(tw.StepUntil([&] { return dining->BusyPlace() != nullptr; }, 60 * 15), 0);
+    Cafe::Area::SittingPlace* seat = dining->BusyPlace();
+    // It walks round the tables to its chair and sits down.
+    ASSERT_GE(tw.StepUntil([&] { return seat->CurrentVisitor() != nullptr; }, 60 * 20), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").Visitors, 1);
+    EXPECT_GT(reception->CurrencyStorage()->StoredAmount(), 0);
+    const int wanted = seat->RequiredFood();
+    const int reward = seat->RewardAmount();
+    ASSERT_GT(wanted, 0);
+    ASSERT_GT(reward, 0);
+    const int carried = player->Storage()->Count();
+    const int before = Save().Resources().GetAmount(EResourceType::Money);
+
+    // Hand the dishes over at the table, wait for the meal and the payment, walk over the table's pile.
+    const Engine::Vector3 table = dining->GetTransform().Position();
+    ASSERT_TRUE(WalkTo(table + Engine::Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
+    ASSERT_GE(tw.StepUntil([&] { return player->Storage()->Count() == carried - wanted; }, 60 * 5), 0);
+    ASSERT_GE(tw.StepUntil([&] { return seat->CurrentVisitor() == nullptr; }, 60 * 20), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").Visitors, 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").OutputResources, reward);
+    ASSERT_TRUE(WalkTo(dining->CurrencyStorage()->GetTransform().Position(), 0.2f));
+    ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::Money) >= before + reward; },
+                           60 * 10),
+              0);
+    EXPECT_EQ(dining->CurrencyStorage()->StoredAmount(), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").OutputResources, 0);
 }
 
 }  // namespace
