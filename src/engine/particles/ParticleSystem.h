@@ -105,6 +105,7 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStopBehavior behavior);
     void EmitOne();
+    void ReleaseUnwornMaterials();
     void EmitBursts(float from, float to);
     template <class F>
     void ForEach(bool withChildren, F&& f);

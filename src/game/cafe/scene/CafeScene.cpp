@@ -24,6 +24,7 @@
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
+#include "game/cafe/visitors/VisitorPrefab.h"
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/scene/CafeAreasBuilder.h"
@@ -288,6 +289,7 @@ void AddCafeScene(GameContent& game) {
         CafePrefabs::PlayerPrefab(own, tuning.CarriedItem.asset).build(root);
     };
     game.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
+    game.Registries().Get<SO::TemplateLibrary>().Register("Visitor", Visitors::VisitorPrefab::Lazy(*assets, "VisitorTemplate"));
     game.AddCafeContent(&CafeScene::Build);
 }
 

@@ -83,7 +83,6 @@ public:
 private:
     static Engine::Transform* PointOf(Engine::Transform* t) { return t; }
     static Engine::Transform* PointOf(Engine::Transform& t) { return &t; }
-    static Engine::Transform* PointOf(const Engine::Ref<Engine::Transform>& t) { return t.Get(); }
 
     // The arrival at a seat: agent off, sitting, the seat's sit-down animation, then `seated` after
     // the delay unless this life ends first.

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 namespace Content::Scripts::Services {
 class AssetFactoryService;
 class AssetProviderService;
@@ -54,7 +55,7 @@ private:
     Services::ExperienceService& experienceService;
     Services::AssetFactoryService& assetFactory;
     std::unique_ptr<Pool::AbstractPool<Visitor*>> visitorsPool;
-    Engine::Ref<Engine::Transform> spawnpoint;
+    Engine::Ref<Engine::GameObject> spawnpoint;
 };
 
 }  // namespace Content::Scripts::Cafe::Visitors

@@ -3,9 +3,14 @@
 #include "engine/core/World.h"
 
 #include <memory>
+#include <string>
 
 namespace Engine {
 class AnimatorController;
+}
+
+namespace Content::Scripts::Config {
+class AssetDatabase;
 }
 
 namespace Content::Scripts::Cafe::Visitors {
@@ -23,6 +28,8 @@ std::shared_ptr<const Engine::AnimatorController> AnimatorController();
 // built from the tuning's layout, with a "Amount" text) and the emoji effect. `tuning` must
 // outlive the copies' construction (configuration assets live for the whole run).
 Engine::Prefab Build(const VisitorTemplateSO& tuning);
+// The same, reading (and checking) its tuning from the asset the first time a visitor is built.
+Engine::Prefab Lazy(Config::AssetDatabase& assets, std::string assetName);
 
 }  // namespace VisitorPrefab
 }  // namespace Content::Scripts::Cafe::Visitors

@@ -7,8 +7,9 @@
 #include <functional>
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Content::Scripts::Cafe::Visitors {
 
@@ -34,15 +35,15 @@ public:
     int QueueSize() const { return queueSize; }
     int CurrentPositionInQueue() const { return currentPositionInQueue; }
     // Front first.
-    const std::deque<Visitor*>& Line() const { return currentVisitors; }
+    const std::deque<Engine::Ref<Visitor>>& Line() const { return currentVisitors; }
 
 private:
-    Engine::Ref<Engine::Transform> queuePoint;
+    Engine::Ref<Engine::GameObject> queuePoint;
     float queueOffset = 1.0f;
     int currentPositionInQueue = 0;
     int queueSize = 0;
     int arrivedVisitors = 0;
-    std::deque<Visitor*> currentVisitors;
+    std::deque<Engine::Ref<Visitor>> currentVisitors;
 };
 
 }  // namespace Content::Scripts::Cafe::Visitors

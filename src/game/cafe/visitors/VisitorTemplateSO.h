@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/particles/ParticleMaterial.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/UiLayoutAsset.h"
 
@@ -16,7 +15,7 @@ struct VisitorTemplateSO {
     struct Emoji {
         std::string Name;
         Engine::Color Color{1.0f};
-        Engine::ParticleMaterial::Shape Shape = Engine::ParticleMaterial::Shape::Disc;
+        std::string Sprite = "Disc";  // Disc, Heart, Star, Drop or Smile
         float Chance = 1.0f;  // 0..1, relative weight
         void Read(Config::ConfigReader& r);
     };
@@ -26,7 +25,6 @@ struct VisitorTemplateSO {
         std::vector<Engine::Color> HatColors;
         std::vector<Engine::Color> OutwearColors;
         std::vector<Engine::Color> UnderwearColors;
-        std::vector<Engine::Color> SkinColors;
         void Read(Config::ConfigReader& r);
     };
 

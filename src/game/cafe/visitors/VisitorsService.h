@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/di/Injectable.h"
@@ -12,8 +13,9 @@
 #include <memory>
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 namespace Content::Scripts::Cafe::Area {
 class DiningArea;
 class SittingPlace;
@@ -69,12 +71,16 @@ private:
     template <class Seat>
     void SendOut(Visitor& visitor, Seat& sittingPlace);
     bool Ready(const char* operation) const;
+    static Engine::Transform* PointOf(const Engine::Ref<Engine::GameObject>& point) {
+        Engine::GameObject* go = point.Get();
+        return go ? &go->GetTransform() : nullptr;
+    }
     // Arrived at the finish point: back into the pool.
     void WalkedOut(const Engine::Ref<Visitor>& visitor);
 
-    Engine::Ref<Engine::Transform> visitorSpawnpoint;
-    Engine::Ref<Engine::Transform> visitorsQueuePoint;
-    Engine::Ref<Engine::Transform> finishPoint;
+    Engine::Ref<Engine::GameObject> visitorSpawnpoint;
+    Engine::Ref<Engine::GameObject> visitorsQueuePoint;
+    Engine::Ref<Engine::GameObject> finishPoint;
     VisitorFactory* visitorFactory = nullptr;
     Area::CafeService* cafeService = nullptr;
     std::unique_ptr<VisitorQueue> visitorQueue;
@@ -110,7 +116,7 @@ void VisitorsService::SendOut(Visitor& visitor, Seat& sittingPlace) {
     Engine::Ref<Visitor> ref(&visitor);
     visitor.SetFinishedState(sittingPlace, [this, ref] {
         Visitor* v = ref.Get();
-        Engine::Transform* finish = finishPoint.Get();
+        Engine::Transform* finish = PointOf(finishPoint);
         if (!v || !finish) return;
         v->Movement().MoveTo(finish->Position(), [this, ref] { WalkedOut(ref); });
     });
