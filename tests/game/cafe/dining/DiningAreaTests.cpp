@@ -32,7 +32,7 @@ TEST_P(DiningMealTest, ThreeItemsAreEatenOneByOneThenThePlatePays) {
     DiningFixture f(3, 25);
     if (GetParam().levelUps) f.Experience().Add(100);
     DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 1);
-    f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
     f.LoadCafe();
     EXPECT_FLOAT_EQ(Seat(*area, 0).Timer()->ProcessTime(), GetParam().levelUps ? 1.5f : 1.0f);
 
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, DiningMealTest,
 TEST(DiningAreaTest, TheFirstLevelUpSwitchesEverySeatToTheLongerEatingTime) {
     DiningFixture f;
     DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 2);
-    f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
     f.LoadCafe();
     for (size_t i = 0; i < 2; ++i) EXPECT_FLOAT_EQ(Seat(*area, i).Timer()->ProcessTime(), 1.0f) << i;
     f.Experience().Add(100);
@@ -90,7 +90,7 @@ TEST(DiningAreaTest, PaymentsPutTheRemainderOnTheLastBanknote) {
         DiningFixture f(1, c.reward);
         f.pileConfig.VisualsAmountModifier = c.modifier;
         DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 1);
-        f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
+        f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
         f.LoadCafe();
         Seat(*area, 0).Init(*f.factory->SpawnVisitor());
         HandOver(*area, *f.Carried(1, f.kinds.cooked));
@@ -103,7 +103,7 @@ TEST(DiningAreaTest, PaymentsPutTheRemainderOnTheLastBanknote) {
 TEST(DiningAreaTest, ItemsFillTheSeatsStrictlyInListOrder) {
     DiningFixture f(2);
     DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 3);
-    f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
     f.LoadCafe();
     // The second seat's visitor sits down first: the first seat still gets served first.
     Seat(*area, 1).Init(*f.factory->SpawnVisitor());
@@ -127,7 +127,7 @@ TEST(DiningAreaTest, ItemsFillTheSeatsStrictlyInListOrder) {
 TEST(DiningAreaTest, RawFishAndEmptySeatsTakeNothing) {
     DiningFixture f(2);
     DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 2);
-    f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
     f.LoadCafe();
     auto* cooked = f.Carried(1, f.kinds.cooked);
     // Nobody sits: no plate has room.
@@ -146,7 +146,7 @@ TEST(DiningAreaTest, RawFishAndEmptySeatsTakeNothing) {
 TEST(DiningAreaTest, SavedVisitorsSitOnTheFirstSeatsWithFreshMealsAndLeaveTheCountRight) {
     DiningFixture f(1, 10);
     DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 3);
-    f.Saved("Dining1").SetData({"Dining1", true, 3, 30, 2});
+    f.Save().AreaDatas().SetData({"Dining1", true, 3, 30, 2});
     f.LoadCafe();
     EXPECT_EQ(area->CurrentVisitors(), 2);
     ASSERT_NE(Seat(*area, 0).CurrentVisitor(), nullptr);
@@ -171,7 +171,7 @@ TEST(DiningAreaTest, SavedVisitorsSitOnTheFirstSeatsWithFreshMealsAndLeaveTheCou
 TEST(DiningAreaTest, MoreSavedVisitorsThanSeatsSeatsOnlyAsManyAsThereAreSeats) {
     DiningFixture f;
     DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 2);
-    f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 5});
+    f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 5});
     Engine::LogCapture log;
     f.LoadCafe();
     EXPECT_EQ(area->CurrentVisitors(), 2);

@@ -20,10 +20,10 @@ struct ReceptionCafe {
 
     ReceptionCafe(int seats, int lineUp, int receptionReward = 2, bool diningBought = true)
         : f(1, 10, receptionReward) {
-        f.Saved("Reception").SetData({"Reception", true, 0, 0, 0});
+        f.Save().AreaDatas().SetData({"Reception", true, 0, 0, 0});
         reception = f.MakeReception(f.Config("Reception", 0));
         dining = f.MakeDining(f.Config("Dining1", 50), seats);
-        if (diningBought) f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
+        if (diningBought) f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
         f.LoadCafe();
         for (int i = 0; i < lineUp; ++i) f.LineUp();
     }
@@ -120,9 +120,9 @@ TEST(ReceptionAreaTest, LeavingMidCycleSeatsNobodyAndComingBackStartsAFreshCycle
 
 TEST(ReceptionAreaTest, TheAssistantServesWithNobodyThereAndWithoutPulses) {
     DiningFixture f(1, 10, 2);
-    f.Saved("Reception").SetData({"Reception", true, 0, 0, 0});
-    f.Saved("Dining1").SetData({"Dining1", true, 0, 0, 0});
-    f.Saved("Host").SetData({"Host", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Reception", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Dining1", true, 0, 0, 0});
+    f.Save().AreaDatas().SetData({"Host", true, 0, 0, 0});
     auto reception = f.MakeReception(f.Config("Reception", 0));
     DiningArea* dining = f.MakeDining(f.Config("Dining1", 50), 3);
     auto* host = f.MakeArea<Content::Scripts::Cafe::Area::ReceptionAssistantArea>(f.Config("Host", 100));
