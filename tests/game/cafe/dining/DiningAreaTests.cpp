@@ -86,7 +86,7 @@ TEST(DiningAreaTest, PaymentsPutTheRemainderOnTheLastBanknote) {
     struct Case {
         int reward, modifier, banknotes;
     };
-    for (const Case c : {Case{25, 10, 2}, Case{5, 10, 1}, Case{39, 10, 3}, Case{7, 0, 1}, Case{20, 10, 2}}) {
+    for (const Case c : {Case{25, 10, 2}, Case{5, 10, 1}, Case{39, 10, 3}, Case{7, 1, 7}, Case{20, 10, 2}}) {
         DiningFixture f(1, c.reward);
         f.pileConfig.VisualsAmountModifier = c.modifier;
         DiningArea* area = f.MakeDining(f.Config("Dining1", 0), 1);

@@ -127,7 +127,9 @@ TEST(ReceptionAreaTest, TheAssistantServesWithNobodyThereAndWithoutPulses) {
     DiningArea* dining = f.MakeDining(f.Config("Dining1", 50), 3);
     auto* host = f.MakeArea<Content::Scripts::Cafe::Area::ReceptionAssistantArea>(f.Config("Host", 100));
     host->SetReception(reception.area);
+    f.areas.push_back(host);
     f.LoadCafe();
+    ASSERT_TRUE(host->IsPurchased());
     EXPECT_TRUE(reception.area->IsAutomatic());
     EXPECT_FALSE(reception.zone->GetGameObject().ActiveSelf());
     // The reception loaded first: the assistant's faster check interval is the one that stays.
