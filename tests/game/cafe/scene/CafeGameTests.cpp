@@ -183,20 +183,19 @@ TEST_F(CafeGameTest, APlayerCooksSeatsAVisitorServesItAndCollectsWhatItPaid) {
     ASSERT_TRUE(WalkTo(reception->Trigger()->GetTransform().Position(), 0.3f));
     ASSERT_GE(tw.StepUntil([&] { return dining->BusyPlace() != nullptr; }, 60 * 15), 0);
     Cafe::Area::SittingPlace* seat = dining->BusyPlace();
-    // It walks round the tables to its chair and sits down.
+    EXPECT_GT(reception->CurrencyStorage()->StoredAmount(), 0);
+    const int carried = player->Storage()->Count();
+    const int before = Save().Resources().GetAmount(EResourceType::Money);
+    // Off to the table before a second visitor is sent; the first walks round the tables to its
+    // chair and sits down, and the dishes go onto its plate.
+    const Engine::Vector3 table = dining->GetTransform().Position();
+    ASSERT_TRUE(WalkTo(table + Engine::Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
     ASSERT_GE(tw.StepUntil([&] { return seat->CurrentVisitor() != nullptr; }, 60 * 20), 0);
     EXPECT_EQ(Save().AreaDatas().GetData("Dining1").Visitors, 1);
-    EXPECT_GT(reception->CurrencyStorage()->StoredAmount(), 0);
-    const int wanted = seat->RequiredFood();
+    const int wanted = seat->Storage()->Capacity();
     const int reward = seat->RewardAmount();
     ASSERT_GT(wanted, 0);
     ASSERT_GT(reward, 0);
-    const int carried = player->Storage()->Count();
-    const int before = Save().Resources().GetAmount(EResourceType::Money);
-
-    // Hand the dishes over at the table, wait for the meal and the payment, walk over the table's pile.
-    const Engine::Vector3 table = dining->GetTransform().Position();
-    ASSERT_TRUE(WalkTo(table + Engine::Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
     ASSERT_GE(tw.StepUntil([&] { return player->Storage()->Count() == carried - wanted; }, 60 * 5), 0);
     ASSERT_GE(tw.StepUntil([&] { return seat->CurrentVisitor() == nullptr; }, 60 * 20), 0);
     EXPECT_EQ(Save().AreaDatas().GetData("Dining1").Visitors, 0);
