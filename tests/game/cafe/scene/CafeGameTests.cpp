@@ -3,6 +3,7 @@
 // serves it and picks up what it paid.
 
 #include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Joystick.h"
@@ -206,6 +207,34 @@ TEST_F(CafeGameTest, APlayerCooksSeatsAVisitorServesItAndCollectsWhatItPaid) {
               0);
     EXPECT_EQ(dining->CurrencyStorage()->StoredAmount(), 0);
     EXPECT_EQ(Save().AreaDatas().GetData("Dining1").OutputResources, 0);
+}
+
+// The walkable floor is baked once the bought areas stand, and again when one is bought: walkers
+// go round the tables, and the gate in the land-side railing lets them in.
+TEST_F(CafeGameTest, TheFloorIsBakedRoundTheBoughtTablesAndAgainAfterAPurchase) {
+    auto& navigation = tw.World().GetSystem<Engine::NavigationSystem>();
+    ASSERT_TRUE(navigation.IsBuilt());
+    auto onFloor = [&](const Engine::Vector3& p) {
+        Engine::Vector3 hit;
+        return navigation.SamplePosition(p, 0.05f, hit);
+    };
+    auto tableOf = [](Cafe::Area::DiningArea& area) {
+        return area.Places()[0]->SittingPoint()->Position() + area.Places()[0]->SittingPoint()->Forward() * 1.0f;
+    };
+    auto* first = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining1"));
+    auto* second = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining2"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(onFloor(tableOf(*first)));
+    EXPECT_TRUE(onFloor(tableOf(*second)));  // not bought yet: nothing stands there
+    for (const auto& seat : first->Places()) EXPECT_TRUE(onFloor(seat->ArrivePoint()->Position()));
+    auto* visitors = tw.World().FindObjectOfType<Cafe::Visitors::VisitorsService>();
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_TRUE(onFloor(visitors->Queue()->GetNextPosition(0)));
+
+    second->Purchase();
+    EXPECT_FALSE(onFloor(tableOf(*second)));
+    for (const auto& seat : second->Places()) EXPECT_TRUE(onFloor(seat->ArrivePoint()->Position()));
 }
 
 }  // namespace
