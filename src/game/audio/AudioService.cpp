@@ -151,7 +151,8 @@ void AudioService::SetMixer(std::string_view parameter, float decibels) { Mixer(
 
 float AudioService::VolumeToDecibels(float volume) {
     if (volume < 0.0f) return Engine::AudioMixer::SilentDb;
-    return std::min(volume, 1.0f) * 80.0f - 80.0f;
+    // Full volume is 0 dB, none the mixer's silence.
+    return std::min(volume, 1.0f) * -Engine::AudioMixer::SilentDb + Engine::AudioMixer::SilentDb;
 }
 
 void AudioService::ToggleVolumeMusic(bool enabled) { SetMixer("Music", enabled ? 0.0f : Engine::AudioMixer::SilentDb); }

@@ -31,43 +31,43 @@ void ClipRecipe::Read(ConfigReader& r) {
     };
     switch (kind) {
         case Kind::Tone:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("note", note, Range<int>{1, 127});
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Sweep:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("from", from, hertz);
             r.Read("to", to, hertz);
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Noise:
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             r.Read("cutoff", cutoff, hertz);
             r.ReadOr("seed", seed, 1, Range<int>{0, 2147483647});
             readEnvelope();
             break;
         case Kind::Chord:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("chord", chord);
             if (chord.empty()) r.Fail("chord", "expected at least one note");
             for (int n : chord)
                 if (n < 1 || n > 127) r.Fail("chord", "expected MIDI notes from 1 to 127, found " + std::to_string(n));
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Sequence:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("tempo", tempo, Range<float>{20.0f, 1200.0f});
             r.Read("notes", notes);
             if (notes.empty()) r.Fail("notes", "expected at least one note");
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Mix:

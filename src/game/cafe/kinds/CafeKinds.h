@@ -29,11 +29,12 @@ struct CafeBuild {
 };
 
 // A kind of purchasable area ("Kitchen", "Decoration"): the fields it reads beyond the common
-// ones, and the area component (with its working parts under the model holder) it puts on the
-// area's object.
+// ones, and the area component (with its working parts under the model holder, placed as the
+// cafe's tuning says) it puts on the area's object.
 struct AreaKind {
     std::function<void(Config::ConfigReader&, CafeLayout::Area&)> read;  // may be empty
-    std::function<Area::BaseArea*(Engine::GameObject& area, Engine::Transform& modelHolder, const CafeLayout::Area&)>
+    std::function<Area::BaseArea*(Engine::GameObject& area, Engine::Transform& modelHolder, const CafeLayout::Area&,
+                                  const Scene::CafeSceneTuning&)>
         build;
 };
 

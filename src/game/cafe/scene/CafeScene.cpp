@@ -216,19 +216,18 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         return vc;
     };
     Engine::VirtualCamera* mainFollow = followCamera("MainVirtualCamera", 10, tuning.CameraOffset);
-    Engine::VirtualCamera* rampFollow =
-        followCamera("RampTransitionCamera", 0, tuning.CameraOffset * 0.7f + Vector3{0.0f, 0.0f, -1.0f});
+    Engine::VirtualCamera* rampFollow = followCamera("RampTransitionCamera", 0, tuning.RampCameraOffset);
 
     // The screen: money, fish and level at the top, the stick where the thumb rests.
     GameObject* hud = world.CreateGameObject("Hud");
     auto* canvas = hud->AddComponent<Engine::Canvas>();
-    canvas->referenceResolution = {540.0f, 960.0f};
-    canvas->matchWidthOrHeight = 0.0f;
+    canvas->referenceResolution = tuning.Hud.ReferenceResolution;
+    canvas->matchWidthOrHeight = tuning.Hud.MatchWidthOrHeight;
     hud->AddComponent<Engine::RectTransform>();
     GameObject* stick = world.CreateGameObject("Joystick", &hud->GetTransform());
     auto* joystick = stick->AddComponent<Engine::Joystick>();
-    joystick->radius = 80.0f;
-    joystick->restPosition = {0.5f, 0.16f};
+    joystick->radius = tuning.Joystick.Radius;
+    joystick->restPosition = tuning.Joystick.RestPosition;
     // The stick places its idle base when enabled: enable it again now that its rest is set.
     joystick->SetEnabled(false);
     joystick->SetEnabled(true);
@@ -262,12 +261,12 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     // A tuning without the panel's layout (never the shipped one) still gets a view: an empty panel.
     static const Engine::UiLayout noLayout;
     const Engine::UiLayout& panelLook = tuning.MarkerPanel ? tuning.MarkerPanel->Layout : noLayout;
-    auto markerPanel = [&panelLook](Markers::Marker& marker) {
-        Markers::MarkerPanel built = Markers::BuildMarkerPanel(marker, panelLook, CafeAreasBuilder::MarkerZoneSize);
+    auto markerPanel = [&panelLook, zoneSize = tuning.MarkerZoneSize](Markers::Marker& marker) {
+        Markers::MarkerPanel built = Markers::BuildMarkerPanel(marker, panelLook, zoneSize);
         marker.GetGameObject().AddComponent<MarkerViewToggle>(built.view, built.panel);
         return built.view;
     };
-    CafeAreasBuilder::Build(world, layout, kinds, tuning.PurchaseAnimation.asset, *registry, markerPanel);
+    CafeAreasBuilder::Build(world, layout, kinds, tuning, *registry, markerPanel);
     CafeBuild build{scene, tuning};
     for (const CafeLayout::Fixture& f : layout.Fixtures)
         if (const FixtureKind* kind = kinds.fixtures.Find(f.Kind)) kind->build(build, f);
@@ -275,7 +274,8 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
 
 void AddCafeScene(GameContent& game) {
     RegisterCafeKinds(game.Registries().Get<CafeKinds>());
-    // The player is built with the cafe's tuning, read (and checked) when the cafe is built.
+    // The player is built with the cafe's tuning and its own prefab asset, read (and checked) when
+    // the cafe is built.
     Config::AssetDatabase* assets = &game.Assets();
     Engine::Prefab player;
     player.name = CafeScene::PlayerTemplateName;
@@ -286,7 +286,7 @@ void AddCafeScene(GameContent& game) {
         own.rotationSpeed = tuning.PlayerRotationSpeed;
         own.capacity = tuning.PlayerCapacity;
         own.receiveAnimation = tuning.ReceiveAnimation.asset;
-        CafePrefabs::PlayerPrefab(own, tuning.CarriedItem.asset).build(root);
+        CafePrefabs::PlayerPrefab(own, *tuning.Player, tuning.CarriedItem.asset).build(root);
     };
     game.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
     game.Registries().Get<SO::TemplateLibrary>().Register("Visitor", Visitors::VisitorPrefab::Lazy(*assets, "VisitorTemplate"));
