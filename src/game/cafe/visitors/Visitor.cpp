@@ -36,6 +36,13 @@ void Visitor::StandUp(std::function<void()> moveOut, std::function<void()> callb
     pendingCall = Invoke(StandUpDelay, std::move(callback));
 }
 
+void Visitor::SitAt(const Engine::Transform& sittingPoint) {
+    movement.ClearCallback();
+    movement.SetEnabled(false);
+    GetTransform().SetPositionAndRotation(sittingPoint.Position(), sittingPoint.Rotation());
+    animations.SetSitting(true);
+}
+
 void Visitor::CancelPending() {
     StopRoutine(pendingCall);
     movement.ClearCallback();

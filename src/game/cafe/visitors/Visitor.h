@@ -69,6 +69,9 @@ public:
     void ResetSkin() { skinChanger.ResetSkin(); }
     // Drops the delayed steps and the walk's callback and stands the visitor up, agent on.
     void CancelPending();
+    // Straight onto a seat without walking (visitors restored into seats at load): agent off,
+    // placed at the point facing its forward, sitting. SetFinishedState stands it up as usual.
+    void SitAt(const Engine::Transform& sittingPoint);
 
     AgentMovement& Movement() { return movement; }
     VisitorWishView& WishView() { return wishView; }
@@ -81,8 +84,8 @@ public:
     void Update() override;
 
 private:
-    static Engine::Transform* PointOf(Engine::Transform* t) { return t; }
-    static Engine::Transform* PointOf(Engine::Transform& t) { return &t; }
+    static const Engine::Transform* PointOf(const Engine::Transform* t) { return t; }
+    static const Engine::Transform* PointOf(const Engine::Transform& t) { return &t; }
 
     // The arrival at a seat: agent off, sitting, the seat's sit-down animation, then `seated` after
     // the delay unless this life ends first.
@@ -100,7 +103,7 @@ private:
 template <class Seat>
 void Visitor::MoveToSittingPlace(Seat& sittingPlace) {
     sittingPlace.SetBusy(true);
-    Engine::Transform* arrive = PointOf(sittingPlace.ArrivePoint());
+    const Engine::Transform* arrive = PointOf(sittingPlace.ArrivePoint());
     if (!arrive) return;
     Engine::Ref<Seat> seat(&sittingPlace);
     movement.MoveTo(arrive->Position(), arrive->Forward(), [this, seat] {
@@ -111,7 +114,7 @@ void Visitor::MoveToSittingPlace(Seat& sittingPlace) {
             [this, seat] {
                 Seat* s = seat.Get();
                 if (!s) return;
-                if (Engine::Transform* point = PointOf(s->SittingPoint())) GetTransform().SetForward(point->Forward());
+                if (const Engine::Transform* point = PointOf(s->SittingPoint())) GetTransform().SetForward(point->Forward());
                 s->Init(*this);
             });
     });

@@ -40,6 +40,11 @@ Visitor* VisitorFactory::SpawnVisitor() {
 
 void VisitorFactory::Despawn(Visitor& visitor) {
     if (!visitorsPool) return;
+    // A visitor given back twice would wait twice in the pool and be handed to two owners.
+    if (!visitor.GetGameObject().ActiveSelf()) {
+        Engine::Log::Warning("VisitorFactory: '{}' is already back in the pool", visitor.GetGameObject().Name());
+        return;
+    }
     visitorsPool->Return(&visitor);
 }
 

@@ -20,6 +20,11 @@ void VisitorsService::Construct(VisitorFactory& factory, Area::CafeService& cafe
 }
 
 void VisitorsService::Init(const SO::VisitorQueueConfig& queueConfig) {
+    // Visitors walking to their spots report to the line they were added to: it must not be replaced.
+    if (visitorQueue) {
+        Engine::Log::Error("VisitorsService: Init called twice; the line stays as it is");
+        return;
+    }
     config = queueConfig;
     if (!visitorFactory) {
         Engine::Log::Error("VisitorsService: not constructed; no visitors");

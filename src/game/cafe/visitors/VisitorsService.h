@@ -116,7 +116,7 @@ void VisitorsService::SendOut(Visitor& visitor, Seat& sittingPlace) {
     Engine::Ref<Visitor> ref(&visitor);
     visitor.SetFinishedState(sittingPlace, [this, ref] {
         Visitor* v = ref.Get();
-        Engine::Transform* finish = PointOf(finishPoint);
+        const Engine::Transform* finish = PointOf(finishPoint);
         if (!v || !finish) return;
         v->Movement().MoveTo(finish->Position(), [this, ref] { WalkedOut(ref); });
     });

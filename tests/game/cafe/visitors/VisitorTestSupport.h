@@ -152,7 +152,8 @@ struct VisitorFixture : CafeTest::CafeFixture {
         for (int i = 0; i < seats; ++i) {
             auto* seat = tw.Create("Seat", &area->GetTransform())->AddComponent<StandInSeat>();
             seat->arrive = Point("Arrive", at + Vector3{2.0f * static_cast<float>(i), 0.0f, 0.0f});
-            seat->sitting = Point("Sit", at + Vector3{2.0f * static_cast<float>(i), 0.0f, 0.5f});
+            // On the chair, off the walkable floor.
+            seat->sitting = Point("Sit", at + Vector3{2.0f * static_cast<float>(i), 0.45f, 0.5f});
             seat->sitting->SetRotation(Engine::Math::Euler(0.0f, 180.0f, 0.0f));
             area->seats.push_back(seat);
         }

@@ -203,6 +203,24 @@ TEST_F(VisitorsServiceTest, AFinishedVisitorStandsUpLeavesAfterOneAndAHalfSecond
     EXPECT_EQ(&v->GetTransform().Parent()->GetGameObject(), &factory->PoolRoot()->GetGameObject());
 }
 
+TEST_F(VisitorsServiceTest, AVisitorPutStraightOntoASeatSitsStillThenLeavesLikeAnyOther) {
+    StandInDining* area = AddDining(1);
+    MakeService(0, 1);
+    StandInSeat* seat = area->seats[0];
+    Visitor* v = factory->SpawnVisitor();
+    v->SitAt(*seat->sitting);
+    seat->SetBusy(true);
+    seat->Init(*v);
+    tw.StepSeconds(1.0);
+    EXPECT_LT(glm::length(Pos(v) - seat->sitting->Position()), 1e-3f) << "the agent does not pull it off the seat";
+    EXPECT_TRUE(Sitting(v));
+    EXPECT_GT(glm::dot(v->GetTransform().Forward(), seat->sitting->Forward()), 0.999f);
+
+    seat->SetBusy(false);
+    service->ProcessFinishedVisitor(*seat);
+    ASSERT_GE(tw.StepUntil([&] { return !v->GetGameObject().ActiveSelf(); }, 1800), 0) << "walked out and pooled";
+}
+
 TEST_F(VisitorsServiceTest, ThePoolHoldsTwentyGrowsOnDemandAndHandsOutFirstInFirstOut) {
     MakeService();
     ASSERT_NE(factory->PoolRoot(), nullptr);
@@ -222,7 +240,10 @@ TEST_F(VisitorsServiceTest, ThePoolHoldsTwentyGrowsOnDemandAndHandsOutFirstInFir
     const std::vector<Visitor*> back = {out[7], out[2], out[20]};
     for (Visitor* v : back) factory->Despawn(*v);
     for (Visitor* v : back) EXPECT_FALSE(v->GetGameObject().ActiveSelf());
+    factory->Despawn(*out[7]);  // given back twice: waits in the pool once
+    EXPECT_EQ(factory->IdleCount(), 3u);
     for (Visitor* expected : back) EXPECT_EQ(factory->SpawnVisitor(), expected);
+    EXPECT_NE(factory->SpawnVisitor(), out[7]);
 }
 
 TEST_F(VisitorsServiceTest, WithoutATemplateNoVisitorComesAndNothingBreaks) {
