@@ -57,9 +57,7 @@ void BM_CafeDiningFrame(benchmark::State& state) {
             ++areas;
             for (const auto& seat : dining->Places()) {
                 Cafe::Visitors::Visitor* v = visitors->Factory()->SpawnVisitor();
-                v->Movement().SetEnabled(false);
-                v->GetTransform().SetPosition(seat->SittingPoint()->Position());
-                v->Animations().SetSitting(true);
+                v->SitAt(*seat->SittingPoint());
                 seat->Init(*v);
             }
         }

@@ -92,16 +92,14 @@ void DiningArea::RestoreVisitors(int visitors) {
     int placed = 0;
     for (int i = 0; i < visitors; ++i) {
         SittingPlace* seat = sittingPlaces[static_cast<size_t>(i)].Get();
-        Visitors::Visitor* visitor = factory ? factory->SpawnVisitor() : nullptr;
-        if (!seat || !visitor) {
-            Engine::Log::Error("Dining area \"{}\" cannot restore its visitor {}: no seat or no visitor to place",
+        Engine::Transform* point = seat ? seat->SittingPoint() : nullptr;
+        Visitors::Visitor* visitor = point && factory ? factory->SpawnVisitor() : nullptr;
+        if (!visitor) {
+            Engine::Log::Error("Dining area \"{}\" cannot restore its visitor {}: no seat point or no visitor to place",
                                GetGameObject().Name(), i);
             continue;
         }
-        visitor->Movement().SetEnabled(false);
-        if (Engine::Transform* point = seat->SittingPoint())
-            visitor->GetTransform().SetPositionAndRotation(point->Position(), point->Rotation());
-        visitor->Animations().SetSitting(true);
+        visitor->SitAt(*point);
         seat->Init(*visitor);
         ++placed;
     }

@@ -15,6 +15,7 @@
 #include "game/cafe/reception/ReceptionArea.h"
 #include "game/cafe/reception/ReceptionAssistantArea.h"
 #include "game/cafe/scene/CafeLayers.h"
+#include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/view/Popup.h"
 #include "game/items/GridCurrencyStorage.h"
@@ -30,16 +31,19 @@ using Engine::Vector3;
 namespace Models = Engine::Models;
 
 // A money pile on the floor at a local spot, found by the player's pickup search on its own layer.
-Currency::GridCurrencyStorage* Pile(Engine::Transform& parent, const Vector3& at, const CafeLayout::Area& data) {
+// Looks and counts like every pile of the cafe.
+Currency::GridCurrencyStorage* Pile(Engine::Transform& parent, const Vector3& at, const Scene::CafeSceneTuning& tuning) {
     GameObject* go = CafeParts::Child(parent, "MoneyPile", at);
     go->SetLayer(CafeLayers::Currency);
     auto* zone = go->AddComponent<Engine::BoxCollider>();
     zone->SetIsTrigger(true);
     zone->SetTriggerMask(Engine::LayerMask::None);
-    zone->SetSize({1.4f, 0.6f, 1.2f});
-    zone->SetCenter({0.0f, 0.3f, 0.0f});
+    const Scene::CafeSceneTuning::MoneyPileSettings& look = tuning.MoneyPile;
+    zone->SetSize(look.ZoneSize);
+    zone->SetCenter({0.0f, look.ZoneSize.y * 0.5f, 0.0f});  // standing on the floor
     auto* pile = go->AddComponent<Currency::GridCurrencyStorage>();
-    pile->SetData(data.Pile.asset, data.Money.asset, 4, 3, 2, &go->GetTransform());
+    pile->SetData(tuning.MoneyPileConfig.asset, tuning.MoneyItem.asset, look.Height, look.Width, look.Length,
+                  &go->GetTransform());
     return pile;
 }
 
@@ -60,14 +64,10 @@ View::Popup* Sign(Engine::Transform& parent, const char* name, const Vector3& at
     return popup;
 }
 
-void ReadPile(Config::ConfigReader& r, CafeLayout::Area& area) {
-    r.Read("Pile", area.Pile);
-    r.Read("Money", area.Money);
-}
-
 // The reception in its own frame: the desk at the origin, the player's spot behind it (+z), the
 // visitor line in front of it (-z, see CafeScene), the pile beside the player's spot.
-Area::BaseArea* BuildReception(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area& data) {
+Area::BaseArea* BuildReception(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area&,
+                               const Scene::CafeSceneTuning& tuning) {
     auto* reception = areaObject.AddComponent<Area::ReceptionArea>();
     Area::ReceptionArea::Parts parts;
     GameObject* desk = CafeParts::Child(model, "Desk", Vector3{0.0f});
@@ -79,14 +79,15 @@ Area::BaseArea* BuildReception(GameObject& areaObject, Engine::Transform& model,
     parts.stayingProgressHandler =
         CafeParts::Child(model, "CheckTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();
     parts.noSpacePopup = Sign(model, "NoSpacePopup", {0.0f, 2.6f, 0.0f}, {0.9f, 0.3f, 0.28f, 1.0f});
-    parts.currencyStorage = Pile(model, {2.4f, 0.0f, 1.2f}, data);
+    parts.currencyStorage = Pile(model, {2.4f, 0.0f, 1.2f}, tuning);
     parts.tutorialTarget = &parts.inputTrigger->GetTransform();
     reception->SetReceptionData(parts);
     return reception;
 }
 
 // The assistant serves the reception built before it in the layout.
-Area::BaseArea* BuildReceptionAssistant(GameObject& areaObject, Engine::Transform&, const CafeLayout::Area&) {
+Area::BaseArea* BuildReceptionAssistant(GameObject& areaObject, Engine::Transform&, const CafeLayout::Area&,
+                                        const Scene::CafeSceneTuning&) {
     auto* assistant = areaObject.AddComponent<Area::ReceptionAssistantArea>();
     auto* reception = areaObject.GetWorld().FindObjectOfType<Area::ReceptionArea>(true);
     if (!reception) Engine::Log::Error("ReceptionAssistant: the layout has no reception before it; it serves nobody");
@@ -99,7 +100,8 @@ constexpr float ChairDistance = 1.0f;  // from a table's centre to its chairs
 
 // The dining area in its own frame: tables in a row along x, two chairs each (left and right),
 // the pile in front (-z, the land side visitors come from); the whole area is the hand-over spot.
-Area::BaseArea* BuildDiningArea(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area& data) {
+Area::BaseArea* BuildDiningArea(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area& data,
+                                const Scene::CafeSceneTuning& tuning) {
     auto* dining = areaObject.AddComponent<Area::DiningArea>();
     Area::DiningArea::Parts parts;
     const int tables = (data.Seats + 1) / 2;
@@ -133,7 +135,7 @@ Area::BaseArea* BuildDiningArea(GameObject& areaObject, Engine::Transform& model
             parts.sittingPlaces.push_back(place);
         }
     }
-    parts.gridCurrencyStorage = Pile(model, {0.0f, 0.0f, -2.4f}, data);
+    parts.gridCurrencyStorage = Pile(model, {0.0f, 0.0f, -2.4f}, tuning);
     // The hand-over search finds the area by this box on its own object.
     areaObject.SetLayer(CafeLayers::Receivers);
     auto* receive = areaObject.AddComponent<Engine::BoxCollider>();
@@ -151,8 +153,7 @@ Area::BaseArea* BuildDiningArea(GameObject& areaObject, Engine::Transform& model
 }  // namespace
 
 void RegisterServiceAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
-    kinds.Register("Reception", AreaKind{[](Config::ConfigReader& r, CafeLayout::Area& area) {
-                                             ReadPile(r, area);
+    kinds.Register("Reception", AreaKind{[](Config::ConfigReader&, CafeLayout::Area& area) {
                                              if (area.Model.empty()) area.Model = "Reception";
                                          },
                                          &BuildReception});
@@ -161,7 +162,6 @@ void RegisterServiceAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
                                                   },
                                                   &BuildReceptionAssistant});
     kinds.Register("DiningArea", AreaKind{[](Config::ConfigReader& r, CafeLayout::Area& area) {
-                                              ReadPile(r, area);
                                               r.Read("Seats", area.Seats, Config::Range<int>{1, 4});
                                               r.Read("Food", area.Food);
                                               if (area.Model.empty()) area.Model = "DiningArea";

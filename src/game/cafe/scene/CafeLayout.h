@@ -3,7 +3,6 @@
 #include "engine/core/Math.h"
 #include "game/cafe/kitchen/KitchenSO.h"
 #include "game/config/ConfigReader.h"
-#include "game/config/CurrencyStorageConfig.h"
 #include "game/config/MarkerSO.h"
 #include "game/config/ResourceItemSO.h"
 
@@ -30,9 +29,6 @@ struct CafeLayout {
         float Yaw = 0.0f;  // degrees about +Y
         Engine::Vector3 MarkerOffset{0.0f, 0.0f, -2.0f};  // in the area's own frame: in front of it
         std::string Model;  // the look once bought ("Plants", "Lamps", "Tables"); empty: none
-        // Paying areas (reception, dining areas): their money pile and what it shows.
-        Config::AssetRef<SO::CurrencyStorageConfig> Pile;
-        Config::AssetRef<SO::ResourceItemSO> Money;
         // Dining areas: how many seats around the table and what their plates take.
         int Seats = 0;
         Config::AssetRef<SO::ResourceItemSO> Food;
