@@ -20,6 +20,8 @@
 #include "game/items/ItemPrefabs.h"
 #include "game/cafe/scene/CafePrefabs.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/config/AssetDatabase.h"
+#include "game/config/CharacterPrefabAsset.h"
 #include "game/config/ResourceItemSO.h"
 
 #include <benchmark/benchmark.h>
@@ -65,8 +67,11 @@ void BM_CafeFrame(benchmark::State& state) {
     container.Bind<Player::Caffe::Wallet>();
     container.Start();
 
-    auto* playerObject = container.Instantiate(world, Cafe::CafePrefabs::PlayerPrefab({}, &cooked), Engine::Vector3{0.0f},
-                                               Engine::Math::Identity);
+    // The game's own player body and animator.
+    Config::AssetDatabase assets(REEF_SOURCE_ASSETS);
+    const auto& body = assets.Load<Config::CharacterPrefabAsset>("CafePlayer");
+    auto* playerObject = container.Instantiate(world, Cafe::CafePrefabs::PlayerPrefab({}, body, &cooked),
+                                               Engine::Vector3{0.0f}, Engine::Math::Identity);
     playerObject->GetComponent<Player::Caffe::PlayerCaffe>()->Init();
     for (int s = 0; s < 10; ++s) {
         auto* go = world.CreateGameObject("Stack");

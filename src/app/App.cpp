@@ -48,7 +48,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kNoDisplay = "No display found: run headless with ./play --headless --seconds 10";
+constexpr const char* kNoDisplay =
+    "No display found: start a virtual one (xvfb-run -s '-screen 0 1280x1024x24' ./play) or run headless "
+    "(./play --headless --seconds 10)";
 
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
@@ -227,6 +229,8 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
         float real = std::chrono::duration<float>(now - last).count();
         last = now;
         float dt = session.Step(cl.run.fixedDeltaTime ? *cl.run.fixedDeltaTime : real);
+        // Esc leaves the game the normal way (the save is written), like closing the window.
+        bool escape = world.GetSystem<Engine::Input>().GetKeyDown(Engine::KeyCode::Escape);
         int w = window->DrawableWidth(), h = window->DrawableHeight();
         renderer->RenderFrame(world, w, h);
         bool lastFrame = session.Done();
@@ -236,7 +240,7 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
             if (ok) Engine::Log::Info("Screenshot {} ({}x{})", cl.screenshot, w, h);
         }
         window->Swap();
-        if (lastFrame) break;
+        if (lastFrame || escape) break;
         int fps = Engine::Time::TargetFrameRate();
         // A replay keeps its recorded pace; a live run its target frame rate.
         Pace(frameStart, session.Replaying() ? dt : (fps > 0 ? 1.0 / fps : 0.0));
@@ -301,8 +305,8 @@ int Run(int argc, char** argv) {
         Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world, AssetsFolder(cl));
         if (cl.scene != "Game" && cl.scene != "Demo") {
-            Engine::Log::Error("No scene named '{}' (Game or Demo)", cl.scene);
-            return 1;
+            std::fprintf(stderr, "Command line refused: no scene named '%s' (Game or Demo)\n", cl.scene.c_str());
+            return CommandLine::BadCommandLineExitCode;
         }
         std::unique_ptr<Content::Scripts::GameSetup> setup;
         SceneStart start = [&]() -> int {

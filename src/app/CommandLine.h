@@ -17,7 +17,7 @@ struct CommandLine {
     // "Game" starts the game from its boot scene; "Demo" is the renderer's showcase.
     std::string scene = "Game";
     // Run recording and replay (see Engine::InputRecording for the file), a scripted input file
-    // (lines "<frame> <event>", events as in a recording), and a state line printed at quit.
+    // (lines "<frame> <event>", see InputScript), and a state line printed at quit.
     std::string record;
     std::string replay;
     std::string script;
@@ -26,10 +26,14 @@ struct CommandLine {
     bool fullscreen = false;
     bool verbose = false;
 
+    // Every refusal of the command line exits with this (EX_USAGE of sysexits).
+    static constexpr int BadCommandLineExitCode = 64;
+
     bool HasLimit() const { return seconds.has_value() || frames.has_value(); }
 
-    // Parses argv. Returns an exit code when the run should stop here (--help, --version, a bad
-    // option: the message is already printed), nothing when the game should start.
+    // Parses argv. Returns an exit code when the run should stop here (--help and --version: 0; a
+    // bad option: BadCommandLineExitCode after one "Command line refused: ..." line on stderr),
+    // nothing when the game should start.
     static std::optional<int> Parse(int argc, char** argv, CommandLine& out);
 };
 

@@ -11,13 +11,20 @@
 namespace App {
 
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A folder opens like an empty file here; it must not pass for a script without events.
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(file, ec)) in.open(file, std::ios::binary);
+    if (!in.is_open()) {
         error = file.string() + ": cannot be read (missing or not a file)";
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = file.string() + ": reading failed";
+        return std::nullopt;
+    }
     return Parse(text.str(), file.string(), error);
 }
 
@@ -37,8 +44,16 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         long long frame = -1;
         auto r = std::from_chars(line.data(), line.data() + std::min(space, line.size()), frame);
         if (space == std::string_view::npos || r.ec != std::errc() || r.ptr != line.data() + space || frame < 0) {
-            error = std::string(name) + ":" + std::to_string(number) + ": expected '<frame 0..> <event>', got '" +
+            error = std::string(name) + ":" + std::to_string(number) + ": expected '<frame 1..> <event>', got '" +
                     std::string(line) + "'";
+            return std::nullopt;
+        }
+        // Frame 0 is stepped before the game shows its first picture: the cafe is only built at
+        // its end, so a touch there would reach nobody. Refused rather than silently lost.
+        if (frame == 0) {
+            error = std::string(name) + ":" + std::to_string(number) +
+                    ": frame 0 comes before the first picture and its input would be lost; the first frame "
+                    "that takes input is 1, got '" + std::string(line) + "'";
             return std::nullopt;
         }
         Engine::InputEvent e;

@@ -14,7 +14,10 @@ class Input;
 namespace App {
 
 // Input written ahead of a run (tests, demos): one event per line, "<frame> <event>", with the
-// frame counted from 0 and the event written as in a run recording ("12 key-down RightArrow").
+// event written as in a run recording ("12 key-down RightArrow", "30 pointer-down 0 270 480").
+// Frames count the game's steps; frame 0 runs before the first picture (the boot scene hands over
+// to the cafe at its end), so the first frame that takes input is 1 and a line for frame 0 is
+// refused. Pointer positions are drawable pixels with y up from the bottom edge of the screen.
 // Blank lines and lines starting with '#' are skipped. The events of a frame are pushed just
 // before that frame is stepped, so they are applied in it and a recording sees them as live input.
 class InputScript {

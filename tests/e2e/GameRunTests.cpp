@@ -23,9 +23,9 @@ struct RunResult {
 
 // Runs the game with the given environment prefix and arguments, stdout and stderr together.
 // Windowed runs load Mesa and SDL's D-Bus helper, whose leftovers at exit are not ours.
-RunResult RunGame(const std::string& args, const std::string& env = "") {
+RunResult RunGame(const std::string& args, const std::string& env = "", const char* redirect = " 2>&1") {
     bool windowed = args.find("--headless") == std::string::npos;
-    std::string cmd = "env " + env + (windowed ? " ASAN_OPTIONS=detect_leaks=0 " : " ") + REEF_BINARY + " " + args + " 2>&1";
+    std::string cmd = "env " + env + (windowed ? " ASAN_OPTIONS=detect_leaks=0 " : " ") + REEF_BINARY + " " + args + redirect;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return {-1, "popen failed"};
     std::string out;
@@ -33,6 +33,11 @@ RunResult RunGame(const std::string& args, const std::string& env = "") {
     while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
     int status = pclose(p);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the game and keeps only what it wrote to stderr (where every refusal goes).
+RunResult RunGameStderr(const std::string& args, const std::string& env = "") {
+    return RunGame(args, env, " 2>&1 >/dev/null");
 }
 
 TEST(GameRun, HeadlessRunsTheAskedFramesAndStopsNormally) {
@@ -48,37 +53,29 @@ TEST(GameRun, HeadlessRunsTheAskedFramesAndStopsNormally) {
 TEST(GameRun, WithoutADisplayAWindowedRunSaysSoInOneLineAndFails) {
     RunResult r = RunGame("--frames 5", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.output, "No display found: run headless with ./play --headless --seconds 10\n");
+    EXPECT_EQ(r.output,
+              "No display found: start a virtual one (xvfb-run -s '-screen 0 1280x1024x24' ./play) or run headless "
+              "(./play --headless --seconds 10)\n");
 }
 
 TEST(GameRun, HelpListsEveryOption) {
     RunResult r = RunGame("--help");
     EXPECT_EQ(r.code, 0);
     for (const char* option : {"--headless", "--seconds", "--frames", "--fixed-dt", "--seed", "--data-dir", "--screenshot",
-                               "--assets", "--debug-keys", "--version", "--landscape"})
+                               "--assets", "--debug-keys", "--version", "--landscape", "--record", "--replay", "--script"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
+    // The scenes one can name, one placeholder per option (not the parser's type and range), the
+    // exit codes, and no debug key that does nothing.
+    EXPECT_NE(r.output.find("--scene NAME"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Game ("), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Demo ("), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--fixed-dt SECONDS "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("64 a bad command line"), std::string::npos) << r.output;
+    for (const char* noise : {"INT", "FLOAT", "TEXT", "Excludes", "W, E, R"})
+        EXPECT_EQ(r.output.find(noise), std::string::npos) << noise << " in:\n" << r.output;
     RunResult v = RunGame("--version");
     EXPECT_EQ(v.code, 0);
     EXPECT_NE(v.output.find(REEF_VERSION), std::string::npos);
-}
-
-TEST(GameRun, BadOptionsAreRefusedWithAReason) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"--headless --frames 0", "--frames"},
-        {"--headless --frames ten", "--frames"},
-        {"--headless --fixed-dt 5", "--fixed-dt"},
-        {"--headless --seed -3", "--seed"},
-        {"--headless --assets /nonexistent/reef", "--assets"},
-        {"--screenshot out.png", "--screenshot"},
-        {"--headless --frames 3 --screenshot out.png", "--screenshot"},
-        {"--headless --frames 3 --scene Nowhere", "Nowhere"},
-        {"--no-such-option", "no-such-option"},
-    };
-    for (auto [args, mention] : cases) {
-        RunResult r = RunGame(args, "-u DISPLAY");
-        EXPECT_NE(r.code, 0) << args;
-        EXPECT_NE(r.output.find(mention), std::string::npos) << args << ": " << r.output;
-    }
 }
 
 // The last "State: ..." line a run printed with --dump-state.
@@ -108,8 +105,8 @@ protected:
 // The waiter walks right, then up, from scripted keys; the replay must end in the same state,
 // and that state must differ from a run without the keys (so the comparison can fail).
 TEST_F(RunFiles, ARecordedHeadlessRunReplaysToTheSameState) {
-    std::string script = Write("walk.txt", "# right, then up\n0 key-down RightArrow\n40 key-up RightArrow\n"
-                                           "41 key-down UpArrow\n70 key-up UpArrow\n");
+    std::string script = Write("walk.txt", "# right, then up\n1 key-down RightArrow\n41 key-up RightArrow\n"
+                                           "42 key-down UpArrow\n71 key-up UpArrow\n");
     std::string rec = (folder / "run.txt").string();
     RunResult recorded = RunGame("--headless --scene Demo --frames 90 --fixed-dt 0.02 --seed 11 --dump-state --script " + script +
                                  " --record " + rec, "-u DISPLAY");
@@ -143,8 +140,8 @@ TEST_F(RunFiles, TheGameStartsFromBootAndSavesAtQuit) {
 // The player walks over the money pile from scripted keys; replaying the recording headless must
 // end with the very same save document, and that document must differ from a run without keys.
 TEST_F(RunFiles, ARecordedGameRunReplaysToTheSameSaveDocument) {
-    std::string script = Write("to-pile.txt", "0 key-down RightArrow\n30 key-up RightArrow\n"
-                                              "31 key-down UpArrow\n51 key-up UpArrow\n");
+    std::string script = Write("to-pile.txt", "1 key-down RightArrow\n31 key-up RightArrow\n"
+                                              "32 key-down UpArrow\n52 key-up UpArrow\n");
     std::string rec = (folder / "game-run.txt").string();
     auto saveOf = [](const std::filesystem::path& dir) {
         std::ifstream in(dir / "Save.json");
@@ -190,6 +187,67 @@ TEST_F(RunFiles, ABrokenGameDataFileStopsTheStartWithOneLine) {
     }
 }
 
+// Every refusal before the start: exactly one line on stderr naming what is wrong, and an exit code
+// the README lists (64 for the command line itself, 1 for a replay or script that cannot be used).
+TEST_F(RunFiles, EveryRefusalIsOneLineAndAListedCode) {
+    const std::string frameZero = Write("frame0.txt", "# a tap as the game opens\n0 pointer-down 0 270 480\n");
+    const std::string frameOne = Write("frame1.txt", "1 pointer-down 0 270 480\n2 pointer-up 0 270 480\n");
+    const std::string missing = (folder / "missing.txt").string();
+    struct Refusal {
+        const char* name;
+        std::string args;
+        int code;
+        std::string mention;
+    };
+    const Refusal cases[] = {
+        {"unknown option", "--no-such-option", 64, "no-such-option"},
+        {"frames zero", "--headless --frames 0", 64, "--frames"},
+        {"frames not a number", "--headless --frames ten", 64, "--frames"},
+        {"delta out of range", "--headless --fixed-dt 5", 64, "--fixed-dt"},
+        {"negative seed", "--headless --seed -3", 64, "--seed"},
+        {"missing assets folder", "--headless --assets /nonexistent/reef", 64, "--assets"},
+        {"screenshot without a limit", "--screenshot out.png", 64, "--screenshot"},
+        {"screenshot headless", "--headless --frames 3 --screenshot out.png", 64, "--screenshot"},
+        {"unknown scene", "--headless --frames 3 --scene Nowhere", 64, "Nowhere"},
+        {"the sea is no start scene", "--headless --frames 3 --scene Sea", 64, "Sea"},
+        {"record with replay", "--headless --record a.txt --replay b.txt", 64, "--record"},
+        {"missing replay file", "--headless --replay " + missing, 1, "Replay refused: " + missing + ": cannot be read"},
+        {"missing script file", "--headless --frames 3 --script " + missing, 1,
+         "Input script refused: " + missing + ": cannot be read"},
+        {"folder as script", "--headless --frames 3 --script " + folder.string(), 1,
+         "Input script refused: " + folder.string() + ": cannot be read"},
+        {"script line for frame 0", "--headless --frames 3 --script " + frameZero, 1,
+         "Input script refused: " + frameZero + ":2: frame 0 comes before the first picture"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = RunGameStderr(c.args, "-u DISPLAY -u WAYLAND_DISPLAY");
+        EXPECT_EQ(r.code, c.code) << r.output;
+        EXPECT_NE(r.output.find(c.mention), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+    }
+    // The same tap a frame later is taken.
+    RunResult later = RunGame("--headless --frames 3 --script " + frameOne, "-u DISPLAY");
+    EXPECT_EQ(later.code, 0) << later.output;
+}
+
+// A drag from frame 1 steers the player like the arrow keys do: the save changes.
+TEST_F(RunFiles, AScriptedDragFromTheFirstFrameWalksThePlayer) {
+    auto saveOf = [](const std::filesystem::path& dir) {
+        std::ifstream in(dir / "Save.json");
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    // Pixels, y up from the bottom: press mid-screen, drag right, then up, over the money pile.
+    std::string drag = Write("drag.txt", "1 pointer-down 0 270 300\n1 pointer-move 0 400 300\n"
+                                         "31 pointer-move 0 270 430\n52 pointer-up 0 270 430\n");
+    const std::string args = "--headless --frames 300 --fixed-dt 0.0166667 --seed 3 --data-dir ";
+    ASSERT_EQ(RunGame(args + (folder / "drag").string() + " --script " + drag, "-u DISPLAY").code, 0);
+    ASSERT_EQ(RunGame(args + (folder / "still").string(), "-u DISPLAY").code, 0);
+    const std::string dragged = saveOf(folder / "drag");
+    ASSERT_FALSE(dragged.empty());
+    EXPECT_NE(dragged, saveOf(folder / "still")) << "the drag moved nothing";
+}
+
 TEST_F(RunFiles, ABrokenReplayIsRefusedWithOneLineAndAFailure) {
     std::string head = "reef-replay 1\nseed 5\nfixed-dt none\nassets -\nscreen 720 1280\n";
     const std::pair<std::string, std::string> cases[] = {
@@ -221,6 +279,31 @@ protected:
     TestSupport::VirtualDisplay display;
     std::filesystem::path folder;
 };
+
+// Esc quits a windowed game the normal way: it stops at once and the save is written.
+TEST_F(GameWindow, EscapeQuitsAndSaves) {
+    std::string script = (folder / "esc.txt").string();
+    std::ofstream(script) << "5 key-down Escape\n";
+    std::filesystem::path data = folder / "data";
+    RunResult r = RunGame("--frames 600 --fixed-dt 0.02 --data-dir " + data.string() + " --script " + script);
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("Stopped after 6 frames"), std::string::npos) << r.output;
+    std::ifstream in(data / "Save.json");
+    std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(doc.rfind("{\"generalData\":", 0), 0u) << doc;
+}
+
+// Without a sound card the sound library's own complaints stay out of the output: at most our one
+// warning says that the game plays silently.
+TEST_F(GameWindow, NoSoundCardIsOneWarningAndNoLibraryNoise) {
+    RunResult r = RunGameStderr("--scene Demo --frames 3 --fixed-dt 0.02", "SDL_AUDIODRIVER=alsa ALSA_CARD=97");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.output.find("ALSA lib"), std::string::npos) << r.output;
+    size_t warning = r.output.find("Audio: no audio device");
+    if (warning != std::string::npos) {
+        EXPECT_EQ(r.output.find("Audio: no audio device", warning + 1), std::string::npos) << r.output;
+    }
+}
 
 TEST_F(GameWindow, ScreenshotIsAPngOfTheWindowSize) {
     const std::tuple<const char*, int, int> shapes[] = {{"", 540, 960}, {"--landscape", 960, 540}};

@@ -31,6 +31,9 @@ public:
     virtual void Start(const VoiceStart& voice) = 0;
     virtual void Update(VoiceId id, float gain, float pan, float pitch) = 0;
     virtual void Stop(VoiceId id) = 0;
+    // A clip the game is going to play: an output that plays samples makes them ahead, off the
+    // game thread. Outputs that only keep time (the null one) need nothing but the length.
+    virtual void Prepare(const AudioClipPtr& /*clip*/) {}
     // Once per frame after the updates, with the real (unscaled) frame time.
     virtual void EndFrame(float /*unscaledDeltaTime*/) {}
 };

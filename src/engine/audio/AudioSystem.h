@@ -25,6 +25,8 @@ public:
 
     void SetBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& Backend() { return *backend; }
+    // Clips the game will play soon (a sound table): made ahead by an output that plays them.
+    void PrepareClip(const AudioClipPtr& clip) { backend->Prepare(clip); }
     AudioMixer& Mixer() { return mixer; }
     const AudioMixer& Mixer() const { return mixer; }
 

@@ -15,7 +15,6 @@ constexpr float TwoPi = 2.0f * Math::Pi;
 float SafeDuration(float d) { return std::isfinite(d) ? std::clamp(d, 0.0f, ClipSynth::MaxDuration) : 0.0f; }
 float SafeFrequency(float f) { return std::isfinite(f) ? std::clamp(f, 1.0f, Rate * 0.45f) : 1.0f; }
 float SafeAmplitude(float a) { return std::isfinite(a) ? std::clamp(a, 0.0f, 1.0f) : 0.0f; }
-size_t Samples(float duration) { return static_cast<size_t>(std::lround(SafeDuration(duration) * Rate)); }
 
 // Oscillator value at a phase in cycles (0..1).
 float Wave(Waveform w, float phase) {
@@ -61,40 +60,43 @@ void Render(std::vector<float>& out, size_t offset, size_t count, Waveform w, fl
     }
 }
 
-void Limit(std::vector<float>& s) {
-    for (float& v : s) v = std::clamp(v, -1.0f, 1.0f);
-}
-
 }  // namespace
 
 float ClipSynth::NoteFrequency(int midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12.0f); }
 
-AudioClipPtr ClipSynth::Silence(std::string name, float duration) {
-    return std::make_shared<AudioClip>(std::move(name), std::vector<float>(Samples(duration), 0.0f));
+size_t ClipSynth::SampleCount(float duration) { return static_cast<size_t>(std::lround(SafeDuration(duration) * Rate)); }
+
+size_t ClipSynth::SequenceSampleCount(const std::vector<Note>& notes) {
+    size_t total = 0;
+    for (const Note& n : notes) total += SampleCount(n.duration);
+    return std::min(total, MaxSampleCount());
 }
 
-AudioClipPtr ClipSynth::Tone(std::string name, Waveform wave, float frequency, float duration, float amplitude,
-                             Envelope env) {
-    std::vector<float> s(Samples(duration), 0.0f);
+void ClipSynth::Limit(std::vector<float>& s) {
+    for (float& v : s) v = std::clamp(v, -1.0f, 1.0f);
+}
+
+std::vector<float> ClipSynth::RenderTone(Waveform wave, float frequency, float duration, float amplitude, Envelope env) {
+    std::vector<float> s(SampleCount(duration), 0.0f);
     float f = SafeFrequency(frequency);
     Render(s, 0, s.size(), wave, SafeAmplitude(amplitude), env, [f](float) { return f; });
     Limit(s);
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+    return s;
 }
 
-AudioClipPtr ClipSynth::Sweep(std::string name, Waveform wave, float from, float to, float duration, float amplitude,
-                              Envelope env) {
-    std::vector<float> s(Samples(duration), 0.0f);
+std::vector<float> ClipSynth::RenderSweep(Waveform wave, float from, float to, float duration, float amplitude,
+                                          Envelope env) {
+    std::vector<float> s(SampleCount(duration), 0.0f);
     float f0 = SafeFrequency(from), f1 = SafeFrequency(to), total = std::max(s.size() / Rate, 1e-6f);
     float ratio = std::log(f1 / f0);
     Render(s, 0, s.size(), wave, SafeAmplitude(amplitude), env,
            [=](float t) { return f0 * std::exp(ratio * std::min(t / total, 1.0f)); });
     Limit(s);
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+    return s;
 }
 
-AudioClipPtr ClipSynth::Noise(std::string name, float duration, float amplitude, float cutoff, Envelope env, uint32_t seed) {
-    std::vector<float> s(Samples(duration), 0.0f);
+std::vector<float> ClipSynth::RenderNoise(float duration, float amplitude, float cutoff, Envelope env, uint32_t seed) {
+    std::vector<float> s(SampleCount(duration), 0.0f);
     float total = s.size() / Rate, a = SafeAmplitude(amplitude);
     // One-pole low-pass coefficient for the cutoff.
     float alpha = 1.0f - std::exp(-TwoPi * SafeFrequency(cutoff) / Rate);
@@ -113,12 +115,12 @@ AudioClipPtr ClipSynth::Noise(std::string name, float duration, float amplitude,
     for (float v : s) peak = std::max(peak, std::fabs(v));
     if (peak > 1e-6f)
         for (float& v : s) v *= a / peak;
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+    return s;
 }
 
-AudioClipPtr ClipSynth::Chord(std::string name, Waveform wave, const std::vector<float>& frequencies, float duration,
-                              float amplitude, Envelope env) {
-    std::vector<float> s(Samples(duration), 0.0f);
+std::vector<float> ClipSynth::RenderChord(Waveform wave, const std::vector<float>& frequencies, float duration,
+                                          float amplitude, Envelope env) {
+    std::vector<float> s(SampleCount(duration), 0.0f);
     if (!frequencies.empty()) {
         float a = SafeAmplitude(amplitude) / static_cast<float>(frequencies.size());
         for (float f : frequencies) {
@@ -127,18 +129,15 @@ AudioClipPtr ClipSynth::Chord(std::string name, Waveform wave, const std::vector
         }
     }
     Limit(s);
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+    return s;
 }
 
-AudioClipPtr ClipSynth::Sequence(std::string name, Waveform wave, const std::vector<Note>& notes, float amplitude,
-                                 Envelope env) {
-    size_t total = 0;
-    for (const Note& n : notes) total += Samples(n.duration);
-    total = std::min(total, Samples(MaxDuration));
-    std::vector<float> s(total, 0.0f);
+std::vector<float> ClipSynth::RenderSequence(Waveform wave, const std::vector<Note>& notes, float amplitude,
+                                             Envelope env) {
+    std::vector<float> s(SequenceSampleCount(notes), 0.0f);
     size_t at = 0;
     for (const Note& n : notes) {
-        size_t count = Samples(n.duration);
+        size_t count = SampleCount(n.duration);
         if (n.frequency > 0.0f && at < s.size()) {
             float f = SafeFrequency(n.frequency);
             Render(s, at, count, wave, SafeAmplitude(amplitude) * SafeAmplitude(n.amplitude), env,
@@ -147,30 +146,79 @@ AudioClipPtr ClipSynth::Sequence(std::string name, Waveform wave, const std::vec
         at += count;
     }
     Limit(s);
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+    return s;
+}
+
+void ClipSynth::MixInto(std::vector<float>& sum, const std::vector<float>& part, float gain) {
+    if (sum.size() < part.size()) sum.resize(part.size(), 0.0f);
+    for (size_t i = 0; i < part.size(); ++i) sum[i] += gain * part[i];
+}
+
+void ClipSynth::ConcatInto(std::vector<float>& chain, const std::vector<float>& part) {
+    const size_t room = MaxSampleCount() - std::min(chain.size(), MaxSampleCount());
+    chain.insert(chain.end(), part.begin(), part.begin() + static_cast<std::ptrdiff_t>(std::min(room, part.size())));
+}
+
+AudioClipPtr ClipSynth::Silence(std::string name, float duration) {
+    return std::make_shared<AudioClip>(std::move(name), SampleCount(duration), [] { return std::vector<float>{}; });
+}
+
+AudioClipPtr ClipSynth::Tone(std::string name, Waveform wave, float frequency, float duration, float amplitude,
+                             Envelope env) {
+    return std::make_shared<AudioClip>(std::move(name), SampleCount(duration),
+                                       [=] { return RenderTone(wave, frequency, duration, amplitude, env); });
+}
+
+AudioClipPtr ClipSynth::Sweep(std::string name, Waveform wave, float from, float to, float duration, float amplitude,
+                              Envelope env) {
+    return std::make_shared<AudioClip>(std::move(name), SampleCount(duration),
+                                       [=] { return RenderSweep(wave, from, to, duration, amplitude, env); });
+}
+
+AudioClipPtr ClipSynth::Noise(std::string name, float duration, float amplitude, float cutoff, Envelope env, uint32_t seed) {
+    return std::make_shared<AudioClip>(std::move(name), SampleCount(duration),
+                                       [=] { return RenderNoise(duration, amplitude, cutoff, env, seed); });
+}
+
+AudioClipPtr ClipSynth::Chord(std::string name, Waveform wave, const std::vector<float>& frequencies, float duration,
+                              float amplitude, Envelope env) {
+    return std::make_shared<AudioClip>(std::move(name), SampleCount(duration), [=] {
+        return RenderChord(wave, frequencies, duration, amplitude, env);
+    });
+}
+
+AudioClipPtr ClipSynth::Sequence(std::string name, Waveform wave, const std::vector<Note>& notes, float amplitude,
+                                 Envelope env) {
+    return std::make_shared<AudioClip>(std::move(name), SequenceSampleCount(notes),
+                                       [=] { return RenderSequence(wave, notes, amplitude, env); });
 }
 
 AudioClipPtr ClipSynth::Mix(std::string name, const std::vector<AudioClipPtr>& clips, const std::vector<float>& gains) {
     size_t longest = 0;
     for (const auto& c : clips)
         if (c) longest = std::max(longest, c->SampleCount());
-    std::vector<float> s(longest, 0.0f);
-    for (size_t k = 0; k < clips.size(); ++k) {
-        if (!clips[k]) continue;
-        float g = k < gains.size() && std::isfinite(gains[k]) ? gains[k] : 1.0f;
-        const auto& src = clips[k]->Samples();
-        for (size_t i = 0; i < src.size(); ++i) s[i] += g * src[i];
-    }
-    Limit(s);
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+    return std::make_shared<AudioClip>(std::move(name), longest, [clips, gains] {
+        std::vector<float> s;
+        for (size_t k = 0; k < clips.size(); ++k) {
+            if (!clips[k]) continue;
+            float g = k < gains.size() && std::isfinite(gains[k]) ? gains[k] : 1.0f;
+            MixInto(s, clips[k]->Decoded(), g);
+        }
+        Limit(s);
+        return s;
+    });
 }
 
 AudioClipPtr ClipSynth::Concat(std::string name, const std::vector<AudioClipPtr>& clips) {
-    std::vector<float> s;
+    size_t total = 0;
     for (const auto& c : clips)
-        if (c) s.insert(s.end(), c->Samples().begin(), c->Samples().end());
-    if (s.size() > Samples(MaxDuration)) s.resize(Samples(MaxDuration));
-    return std::make_shared<AudioClip>(std::move(name), std::move(s));
+        if (c) total += c->SampleCount();
+    return std::make_shared<AudioClip>(std::move(name), std::min(total, MaxSampleCount()), [clips] {
+        std::vector<float> s;
+        for (const auto& c : clips)
+            if (c) ConcatInto(s, c->Decoded());
+        return s;
+    });
 }
 
 }  // namespace Engine

@@ -28,9 +28,33 @@ struct Note {
 // Builds the game's sounds in code: tones, sweeps, noise bursts, chords, note sequences and their
 // mixes. Durations are clamped to 0..MaxDuration and frequencies to the audible band below the
 // Nyquist limit; a clip is never louder than ±1.
+// The clip builders return clips whose length is known at once and whose samples are made on
+// first need (see AudioClip). The Render functions give the same samples as floats, and the
+// sample counts come without synthesising, for recipes that mix and chain parts before storing.
 class ClipSynth {
 public:
     static constexpr float MaxDuration = 60.0f;
+
+    // Samples of a duration (clamped like every duration here).
+    static size_t SampleCount(float duration);
+    static size_t MaxSampleCount() { return SampleCount(MaxDuration); }
+    // Notes one after another, cut at MaxDuration.
+    static size_t SequenceSampleCount(const std::vector<Note>& notes);
+
+    static std::vector<float> RenderTone(Waveform wave, float frequency, float duration, float amplitude, Envelope env);
+    static std::vector<float> RenderSweep(Waveform wave, float from, float to, float duration, float amplitude,
+                                          Envelope env);
+    static std::vector<float> RenderNoise(float duration, float amplitude, float cutoff, Envelope env, uint32_t seed);
+    static std::vector<float> RenderChord(Waveform wave, const std::vector<float>& frequencies, float duration,
+                                          float amplitude, Envelope env);
+    static std::vector<float> RenderSequence(Waveform wave, const std::vector<Note>& notes, float amplitude,
+                                             Envelope env);
+    // Adds `part` × gain into `sum`, which grows to the longer of the two. Limit the sum at the end.
+    static void MixInto(std::vector<float>& sum, const std::vector<float>& part, float gain);
+    // Appends `part`, stopping at MaxDuration.
+    static void ConcatInto(std::vector<float>& chain, const std::vector<float>& part);
+    // Clamps every sample to ±1.
+    static void Limit(std::vector<float>& samples);
 
     static AudioClipPtr Tone(std::string name, Waveform wave, float frequency, float duration, float amplitude = 0.5f,
                              Envelope env = {});

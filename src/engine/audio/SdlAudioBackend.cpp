@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
+#include "engine/platform/QuietStderr.h"
 
 #include <SDL.h>
 
@@ -15,6 +16,9 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::Open(std::string* error) {
     if (device) return true;
+    // Probing the drivers makes a machine without a sound card print a page of the sound
+    // library's own complaints; our caller says it in one line instead.
+    Platform::QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
         return false;
@@ -49,7 +53,21 @@ void SdlAudioBackend::Push(Command c) {
     pending.push_back(std::move(c));
 }
 
-void SdlAudioBackend::Start(const VoiceStart& voice) { Push({Command::Kind::Start, voice, voice.id, 0, 0, 0}); }
+void SdlAudioBackend::Prepare(const AudioClipPtr& clip) {
+    if (device) synth.Add(clip);
+}
+
+void SdlAudioBackend::Start(const VoiceStart& voice) {
+    if (!device || !voice.clip) return;
+    if (!voice.clip->IsReady()) {
+        synth.AddFirst(voice.clip);
+        if (!voice.loop) {
+            Log::Debug("Audio: '{}' on '{}' is still being made: skipped", voice.clip->Name(), voice.sourceName);
+            return;
+        }
+    }
+    Push({Command::Kind::Start, voice, voice.id, 0, 0, 0});
+}
 
 void SdlAudioBackend::Update(VoiceId id, float gain, float pan, float pitch) {
     Push({Command::Kind::Update, {}, id, gain, pan, pitch});

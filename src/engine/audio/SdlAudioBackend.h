@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/ClipSynthQueue.h"
 #include "engine/audio/VoiceMixer.h"
 
 #include <cstdint>
@@ -14,6 +15,9 @@ namespace Engine {
 // Real sound through SDL's default audio device: float32 stereo at 48 kHz. The game thread queues
 // commands under a mutex; SDL's audio thread takes the queue at the start of each buffer and mixes
 // without holding the lock, so neither side waits on the other for long.
+// Clips are made on worker threads (Prepare, and at once for one that is started unmade): a
+// looping track started before its clip is made starts when it is ready; a one-shot effect asked
+// for then is skipped with a debug line (it would land late, off its moment).
 class SdlAudioBackend : public AudioBackend {
 public:
     SdlAudioBackend() = default;
@@ -29,6 +33,7 @@ public:
     void Start(const VoiceStart& voice) override;
     void Update(VoiceId id, float gain, float pan, float pitch) override;
     void Stop(VoiceId id) override;
+    void Prepare(const AudioClipPtr& clip) override;
 
 private:
     struct Command {
@@ -40,6 +45,7 @@ private:
     static void Callback(void* self, uint8_t* stream, int length);
     void Push(Command c);
 
+    ClipSynthQueue synth;
     uint32_t device = 0;
     bool subsystemStarted = false;
     std::unique_ptr<VoiceMixer> mixer;  // audio thread only, once open

@@ -42,8 +42,10 @@ void VoiceMixer::Mix(float* out, int frames) {
     std::fill(out, out + 2 * static_cast<size_t>(std::max(frames, 0)), 0.0f);
     if (frames <= 0) return;
     for (Voice& v : voices) {
-        const std::vector<float>& s = v.clip->Samples();
-        const double count = static_cast<double>(s.size());
+        const int16_t* s = v.clip->ReadySamples();
+        if (!s) continue;  // still being made: waits at its start
+        const size_t size = v.clip->SampleCount();
+        const double count = static_cast<double>(size);
         const double step = std::max(v.pitch, 0.0f) * AudioClip::SampleRate / static_cast<double>(outputRate);
         float targetL, targetR;
         PanGains(v.gain, v.pan, targetL, targetR);
@@ -56,8 +58,9 @@ void VoiceMixer::Mix(float* out, int frames) {
             }
             size_t i = static_cast<size_t>(v.position);
             double frac = v.position - static_cast<double>(i);
-            size_t next = i + 1 < s.size() ? i + 1 : (v.loop ? 0 : i);
-            float sample = static_cast<float>(s[i] + (s[next] - s[i]) * frac);
+            size_t next = i + 1 < size ? i + 1 : (v.loop ? 0 : i);
+            float a = AudioClip::Decode(s[i]), b = AudioClip::Decode(s[next]);
+            float sample = static_cast<float>(a + (b - a) * frac);
             float k = static_cast<float>(f + 1) / frames;
             out[2 * f] += sample * (startL + (targetL - startL) * k);
             out[2 * f + 1] += sample * (startR + (targetR - startR) * k);
@@ -67,7 +70,9 @@ void VoiceMixer::Mix(float* out, int frames) {
         v.appliedRight = targetR;
     }
     voices.erase(std::remove_if(voices.begin(), voices.end(),
-                                [](const Voice& v) { return !v.loop && v.position >= static_cast<double>(v.clip->SampleCount()); }),
+                                [](const Voice& v) {
+                                    return !v.loop && v.clip->IsReady() && v.position >= static_cast<double>(v.clip->SampleCount());
+                                }),
                  voices.end());
     for (int i = 0; i < 2 * frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }

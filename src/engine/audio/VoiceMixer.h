@@ -9,6 +9,7 @@ namespace Engine {
 // Mixes playing voices into interleaved stereo float frames: linear-interpolation resampling for
 // pitch and the output rate, constant-power pan, and a gain ramp across each buffer so volume
 // changes do not click. Used on the audio thread by SdlAudioBackend; no threading of its own.
+// A voice whose clip is not made yet waits silently at its start and plays once the clip is ready.
 class VoiceMixer {
 public:
     explicit VoiceMixer(int outputRate);

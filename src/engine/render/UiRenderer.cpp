@@ -50,7 +50,10 @@ ImageFill ToFill(const UiDrawItem& item) {
 UiRenderer::UiRenderer(World& w)
     : world(w), font(Font::Load("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")), circle(Texture::Circle(128)), ring(Texture::Ring(128, 0.12f)) {
     spans.reserve(16);
-    if (font) world.GetSystem<UiSystem>().SetTextMeasurer(this);
+    UiSystem& ui = world.GetSystem<UiSystem>();
+    if (font) ui.SetTextMeasurer(this);
+    // It paints the lists every frame: the UI builds them while it lives.
+    ui.AddPainter();
 }
 
 UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
@@ -60,6 +63,7 @@ UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
 UiRenderer::~UiRenderer() {
     auto* ui = world.FindSystem<UiSystem>();
     if (ui && &ui->Measurer() == this) ui->SetTextMeasurer(nullptr);
+    if (ui) ui->RemovePainter();
 }
 
 float UiRenderer::MeasureWidth(std::string_view line, float fontSize) const {

@@ -22,7 +22,8 @@ class World;
 // canvases in sort order; world-space ones projected through the main camera, corner by corner,
 // skipped when behind it) and the on-screen joysticks (base ring and handle disc). It is also the
 // UI's text measurer, backed by the font it draws with, so layout and picture agree.
-// Hooks itself onto the renderer and unhooks (and restores the UI's estimate) when destroyed.
+// Hooks itself onto the renderer and unhooks (and restores the UI's estimate) when destroyed; while
+// it lives the UI builds its draw lists every frame (without one, as headless, it builds none).
 //
 // Sprite names: those of UiSprites ("Circle", "Ring", "RoundedPanel", any case) are the renderer's
 // generated textures; other names draw a plain quad of the colour, with one warning per name.

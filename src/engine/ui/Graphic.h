@@ -12,6 +12,13 @@ namespace Engine {
 // pointer. An element without a Graphic is never hit.
 class Graphic : public Component {
 public:
+    // What the graphic is, so the layout pass and the draw lists need no type tests.
+    enum class Kind : uint8_t { Plain, Image, Text };
+    Graphic() = default;
+    Kind GraphicKind() const { return kind; }
+    void Awake() override;
+    void OnDestroy() override;
+
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget = true;
     // Empty: the renderer's default UI material.
@@ -25,8 +32,12 @@ public:
     void SetTint(const Color& value) { tint = value; }
     Color DrawColor() const { return color * tint; }
 
+protected:
+    explicit Graphic(Kind k) : kind(k) {}
+
 private:
     Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+    Kind kind = Kind::Plain;
 };
 
 }  // namespace Engine

@@ -10,6 +10,8 @@ enum class UiFillMethod : uint8_t { None, Horizontal, Vertical, Radial360 };
 // partially: horizontal and vertical bars, or a radial sweep (timers).
 class Image : public Graphic {
 public:
+    Image() : Graphic(Kind::Image) {}
+
     // Empty: a solid quad of the colour.
     std::string sprite;
     UiFillMethod fillMethod = UiFillMethod::None;

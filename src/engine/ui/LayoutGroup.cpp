@@ -2,18 +2,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+#include <vector>
 
 namespace Engine {
 
+void LayoutGroup::Awake() { UiSystem::NoteComponentsChanged(); }
+void LayoutGroup::OnDestroy() { UiSystem::NoteComponentsChanged(); }
+
 float LayoutGroup::Arrange() {
-    const bool vertical = axis == LayoutAxis::Vertical;
-    float cursor = vertical ? paddingTop : paddingLeft;
-    bool first = true;
+    std::vector<RectTransform*> children;
     for (Transform* child : GetTransform().Children()) {
         GameObject& go = child->GetGameObject();
         if (!go.ActiveSelf() || go.IsDestroying()) continue;
-        auto* rt = go.GetComponent<RectTransform>();
-        if (!rt) continue;
+        if (auto* rt = go.GetComponent<RectTransform>()) children.push_back(rt);
+    }
+    return Arrange(children);
+}
+
+float LayoutGroup::Arrange(std::span<RectTransform* const> children) {
+    const bool vertical = axis == LayoutAxis::Vertical;
+    float cursor = vertical ? paddingTop : paddingLeft;
+    bool first = true;
+    for (RectTransform* rt : children) {
         if (!first) cursor += spacing;
         first = false;
         Vector2 size = rt->sizeDelta;

@@ -3,7 +3,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
+#include <span>
+
 namespace Engine {
+
+class RectTransform;
 
 enum class LayoutAxis : uint8_t { Horizontal, Vertical };
 enum class LayoutAlignment : uint8_t { Start, Center, End };
@@ -15,6 +19,8 @@ enum class LayoutAlignment : uint8_t { Start, Center, End };
 // group and top/centre/bottom for a horizontal one.
 class LayoutGroup : public Component {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     LayoutAxis axis = LayoutAxis::Vertical;
     float spacing = 0.0f;
     float paddingLeft = 0.0f, paddingRight = 0.0f, paddingTop = 0.0f, paddingBottom = 0.0f;
@@ -22,6 +28,9 @@ public:
 
     // Positions the children; returns the length they take along the axis, padding included.
     float Arrange();
+    // The same over children the caller already knows (the layout pass keeps them): the
+    // RectTransforms of the active children, in order.
+    float Arrange(std::span<RectTransform* const> children);
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -6,6 +7,9 @@
 #include <algorithm>
 
 namespace Engine {
+
+void RectTransform::Awake() { UiSystem::NoteComponentsChanged(); }
+void RectTransform::OnDestroy() { UiSystem::NoteComponentsChanged(); }
 
 void RectTransform::StretchToParent() {
     anchorMin = {0.0f, 0.0f};
@@ -19,8 +23,22 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     sizeDelta[axis] = size - (anchorMax[axis] - anchorMin[axis]) * parentSize[axis];
 }
 
+RectTransform::Inputs RectTransform::CurrentInputs() const {
+    const Transform& t = GetTransform();
+    return {anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, t.LocalScale(), t.LocalRotation()};
+}
+
+bool RectTransform::IsLayoutDirty(const Canvas* owner) const {
+    const Transform& t = GetTransform();
+    const Inputs& l = laidOutFrom;
+    return canvas != owner || anchoredPosition != l.anchoredPosition || sizeDelta != l.sizeDelta ||
+           anchorMin != l.anchorMin || anchorMax != l.anchorMax || pivot != l.pivot || t.LocalScale() != l.scale ||
+           t.LocalRotation() != l.rotation;
+}
+
 void RectTransform::ApplyLayout(const glm::mat3& parentToTarget, const UiRect& parentRect, Canvas* owner) {
     canvas = owner;
+    laidOutFrom = CurrentInputs();
     parentSize = parentRect.Size();
     Vector2 aMin = parentRect.min + anchorMin * parentSize;
     Vector2 aMax = parentRect.min + anchorMax * parentSize;

@@ -23,9 +23,13 @@ struct UiRect {
 // (pivot offset from the anchor point) and the size delta (size beyond the anchors' span).
 // The object's Transform adds local scale and rotation about the pivot; its local position is not
 // used for UI elements (move them through anchoredPosition).
-// The computed values are refreshed by UiSystem's layout pass (every frame, or on demand).
+// The computed values are refreshed by UiSystem's layout pass (once a frame, or on demand) when
+// the element is dirty: one of its fields, its transform's scale or rotation, or its parent's
+// rectangle changed since it was last laid out.
 class RectTransform : public Component {
 public:
+    void Awake() override;
+    void OnDestroy() override;
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
@@ -61,8 +65,20 @@ public:
     // Called by the layout pass.
     void ApplyLayout(const glm::mat3& parentToTarget, const UiRect& parentRect, Canvas* owner);
     void ClearLayout() { canvas = nullptr; }
+    // Something it was laid out from changed since (or it was never laid out by `owner`).
+    bool IsLayoutDirty(const Canvas* owner) const;
 
 private:
+    // What the last layout was computed from, beside the parent's rectangle.
+    struct Inputs {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        Vector3 scale;
+        Quaternion rotation;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs CurrentInputs() const;
+
+    Inputs laidOutFrom{};
     UiRect rect;
     Vector2 parentSize{0.0f};
     glm::mat3 toTarget{1.0f};

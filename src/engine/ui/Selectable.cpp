@@ -1,10 +1,12 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
 void Selectable::Awake() {
+    UiSystem::NoteComponentsChanged();
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
@@ -14,6 +16,8 @@ void Selectable::SetInteractable(bool value) {
     if (!interactable) pressed = false;
     RefreshTint();
 }
+
+void Selectable::OnDestroy() { UiSystem::NoteComponentsChanged(); }
 
 void Selectable::OnDisable() {
     pressed = false;

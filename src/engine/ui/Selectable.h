@@ -22,6 +22,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // Pointer routing (UiSystem).
     void PointerPressed();

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Text::SetText(std::string_view value) {
@@ -18,10 +20,30 @@ const std::vector<ColorRun>& Text::Runs() const {
     return runs;
 }
 
+Text::Block Text::MeasureBlock(const TextMeasurer& measurer, uint64_t measurerVersion) const {
+    Refresh();
+    const MeasuredFor key{textVersion, measurerVersion, fontSize};
+    if (key == measuredFor) return measured;
+    Block b;
+    std::string_view rest = visible;
+    while (true) {
+        size_t nl = rest.find('\n');
+        b.width = std::max(b.width, measurer.MeasureWidth(rest.substr(0, nl), fontSize));
+        ++b.lines;
+        if (nl == std::string_view::npos) break;
+        rest.remove_prefix(nl + 1);
+    }
+    b.lineHeight = measurer.LineHeight(fontSize);
+    measured = b;
+    measuredFor = key;
+    return b;
+}
+
 void Text::Refresh() const {
     if (!dirty && parsedRich == richText) return;
     dirty = false;
     parsedRich = richText;
+    ++textVersion;
     if (richText) {
         RichText::Parse(source, visible, runs);
     } else {

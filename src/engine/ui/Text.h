@@ -2,6 +2,9 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/TextMeasurer.h"
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -19,7 +22,7 @@ enum class TextAlignment : uint8_t {
 // unless asked, so a caption never blocks the button it sits on.
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() : Graphic(Kind::Text) { raycastTarget = false; }
 
     float fontSize = 32.0f;
     TextAlignment alignment = TextAlignment::MiddleCenter;
@@ -34,14 +37,35 @@ public:
     const std::string& VisibleText() const;
     const std::vector<ColorRun>& Runs() const;
 
+    // The visible text's block in the label's own units: its widest line, its line count and the
+    // height of one line.
+    struct Block {
+        float width = 0.0f;
+        int lines = 0;
+        float lineHeight = 0.0f;
+    };
+    // Measured once and kept until the text, the font size or the measurer (`measurerVersion`,
+    // bumped whenever the UI's measurer changes) does: measuring with a real font is not cheap.
+    Block MeasureBlock(const TextMeasurer& measurer, uint64_t measurerVersion) const;
+
 private:
     void Refresh() const;
+
+    struct MeasuredFor {
+        uint64_t textVersion = 0;
+        uint64_t measurerVersion = 0;
+        float fontSize = 0.0f;
+        bool operator==(const MeasuredFor&) const = default;
+    };
 
     std::string source;
     mutable std::string visible;
     mutable std::vector<ColorRun> runs;
     mutable bool parsedRich = true;
     mutable bool dirty = false;
+    mutable uint64_t textVersion = 1;
+    mutable MeasuredFor measuredFor{};
+    mutable Block measured{};
 };
 
 }  // namespace Engine

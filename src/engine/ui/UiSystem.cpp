@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 
@@ -31,7 +32,9 @@ void UiSystem::Register(Canvas& canvas) {
     for (auto& f : canvases)
         if (f.canvas.Get() == &canvas) return;
     canvas.registration = nextRegistration++;
-    canvases.push_back({Ref<Canvas>(&canvas), {}});
+    CanvasFrame frame;
+    frame.canvas = Ref<Canvas>(&canvas);
+    canvases.push_back(std::move(frame));
 }
 
 void UiSystem::Unregister(Canvas& canvas) {
@@ -55,19 +58,82 @@ void UiSystem::SortCanvases() {
 
 void UiSystem::UpdateLayout() {
     SortCanvases();
+    laidOutLastPass = 0;
     for (auto& f : canvases) LayoutCanvas(f);
+}
+
+bool UiSystem::SubtreeMatches(const CanvasFrame& frame, const Transform& t, size_t& next) const {
+    for (const Transform* child : t.Children()) {
+        const GameObject& go = child->GetGameObject();
+        if (!go.ActiveInHierarchy() || go.IsDestroying()) continue;
+        if (next >= frame.nodes.size()) return false;
+        const Node& n = frame.nodes[next++];
+        if (n.transform != child || n.components != go.Components().size()) return false;
+        if (!SubtreeMatches(frame, *child, next)) return false;
+    }
+    return true;
+}
+
+bool UiSystem::TreeMatches(const CanvasFrame& frame) const {
+    if (!frame.taken || frame.takenAt != changes) return false;
+    const GameObject& root = frame.canvas->GetGameObject();
+    if (root.Components().size() != frame.rootComponents) return false;
+    size_t next = 0;
+    return SubtreeMatches(frame, root.GetTransform(), next) && next == frame.nodes.size();
+}
+
+void UiSystem::TakeNode(CanvasFrame& frame, Transform& t, int parent) {
+    GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
+    const int index = static_cast<int>(frame.nodes.size());
+    Node& n = frame.nodes.emplace_back();
+    n.transform = &t;
+    n.rect = go.GetComponent<RectTransform>();
+    n.graphic = go.GetComponent<Graphic>();
+    n.selectable = go.GetComponent<Selectable>();
+    n.group = go.GetComponent<LayoutGroup>();
+    n.parent = parent;
+    n.components = go.Components().size();
+    for (Transform* child : t.Children()) TakeNode(frame, *child, index);
+}
+
+void UiSystem::TakeTree(CanvasFrame& frame) {
+    GameObject& root = frame.canvas->GetGameObject();
+    frame.nodes.clear();
+    frame.groupChildren.clear();
+    frame.rootComponents = root.Components().size();
+    frame.rootRect = root.GetComponent<RectTransform>();
+    frame.rootGraphic = root.GetComponent<Graphic>();
+    frame.rootControl = root.GetComponent<Selectable>();
+    frame.rootGroup = root.GetComponent<LayoutGroup>();
+    for (Transform* child : root.GetTransform().Children()) TakeNode(frame, *child, -1);
+    // Each group's children with a RectTransform, in order, one run per group (the root's first).
+    auto collect = [&](int parent, uint32_t& start, uint32_t& count) {
+        start = static_cast<uint32_t>(frame.groupChildren.size());
+        for (const Node& n : frame.nodes)
+            if (n.parent == parent && n.rect) frame.groupChildren.push_back(n.rect);
+        count = static_cast<uint32_t>(frame.groupChildren.size()) - start;
+    };
+    uint32_t rootStart = 0;
+    frame.rootGroupCount = 0;
+    if (frame.rootGroup) collect(-1, rootStart, frame.rootGroupCount);
+    for (size_t i = 0; i < frame.nodes.size(); ++i)
+        if (frame.nodes[i].group) collect(static_cast<int>(i), frame.nodes[i].groupStart, frame.nodes[i].groupCount);
+    frame.takenAt = changes;
+    frame.taken = true;
 }
 
 void UiSystem::LayoutCanvas(CanvasFrame& frame) {
     frame.elements.clear();
     Canvas& canvas = *frame.canvas.Get();
     if (!canvas.IsActiveAndEnabled()) return;
-    GameObject& root = canvas.GetGameObject();
+    const bool retaken = !TreeMatches(frame);
+    if (retaken) TakeTree(frame);
     glm::mat3 toTarget{1.0f};
     UiRect rootRect;
     Vector2 size = canvas.CanvasSize(screenSize);
     if (canvas.IsWorldSpace()) {
-        auto* rt = root.GetComponent<RectTransform>();
+        RectTransform* rt = frame.rootRect;
         Vector2 pivot = rt ? rt->pivot : Vector2{0.5f};
         rootRect.min = -pivot * size;
         rootRect.max = rootRect.min + size;
@@ -78,8 +144,8 @@ void UiSystem::LayoutCanvas(CanvasFrame& frame) {
         rootRect = {{0.0f, 0.0f}, size};
     }
     // The canvas object itself is the root rectangle: laid out to cover it exactly.
-    auto* rootRt = root.GetComponent<RectTransform>();
-    Selectable* control = root.GetComponent<Selectable>();
+    RectTransform* rootRt = frame.rootRect;
+    Selectable* control = frame.rootControl;
     if (rootRt) {
         Vector2 keepMin = rootRt->anchorMin, keepMax = rootRt->anchorMax, keepPos = rootRt->anchoredPosition,
                 keepSize = rootRt->sizeDelta;
@@ -90,33 +156,43 @@ void UiSystem::LayoutCanvas(CanvasFrame& frame) {
         rootRt->anchorMin = keepMin, rootRt->anchorMax = keepMax, rootRt->anchoredPosition = keepPos,
         rootRt->sizeDelta = keepSize;
     }
-    if (auto* g = root.GetComponent<Graphic>(); g && rootRt)
-        frame.elements.push_back({rootRt, g, control});
-    if (auto* group = root.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
-    for (Transform* child : root.GetTransform().Children())
-        LayoutNode(frame, *child, toTarget, rootRect, control);
-}
-
-void UiSystem::LayoutNode(CanvasFrame& frame, Transform& t, const glm::mat3& parentToTarget,
-                          const UiRect& parentRect, Selectable* control) {
-    GameObject& go = t.GetGameObject();
-    if (!go.ActiveInHierarchy() || go.IsDestroying()) return;
-    glm::mat3 toTarget = parentToTarget;
-    UiRect rect = parentRect;
-    auto* rt = go.GetComponent<RectTransform>();
-    if (rt) {
-        rt->ApplyLayout(parentToTarget, parentRect, frame.canvas.Get());
-        toTarget = rt->LocalToTarget();
-        rect = rt->Rect();
+    // The children hang from the canvas's own rectangle: when it moves, everything follows.
+    const bool rootMoved = retaken || toTarget != frame.rootToTarget || rootRect.min != frame.rootArea.min ||
+                           rootRect.max != frame.rootArea.max;
+    frame.rootToTarget = toTarget;
+    frame.rootArea = rootRect;
+    if (frame.rootGraphic && rootRt) frame.elements.push_back({rootRt, frame.rootGraphic, control});
+    auto childRun = [&](uint32_t start, uint32_t count) {
+        return std::span<RectTransform* const>(frame.groupChildren.data() + start, count);
+    };
+    if (LayoutGroup* group = frame.rootGroup; group && group->IsActiveAndEnabled())
+        group->Arrange(childRun(0, frame.rootGroupCount));
+    for (Node& n : frame.nodes) {
+        const Node* parent = n.parent >= 0 ? &frame.nodes[static_cast<size_t>(n.parent)] : nullptr;
+        const glm::mat3& parentToTarget = parent ? parent->toTarget : frame.rootToTarget;
+        const UiRect& parentRect = parent ? parent->area : frame.rootArea;
+        const bool parentMoved = parent ? parent->moved : rootMoved;
+        Selectable* nearest = parent ? parent->control : control;
+        if (RectTransform* rt = n.rect) {
+            n.moved = parentMoved || rt->IsLayoutDirty(&canvas);
+            if (n.moved) {
+                rt->ApplyLayout(parentToTarget, parentRect, &canvas);
+                ++laidOutLastPass;
+            }
+            n.toTarget = rt->LocalToTarget();
+            n.area = rt->Rect();
+        } else {
+            n.moved = parentMoved;
+            n.toTarget = parentToTarget;
+            n.area = parentRect;
+        }
+        n.control = n.selectable && n.selectable->Enabled() ? n.selectable : nearest;
+        if (n.rect) {
+            Graphic* g = n.graphic && n.graphic->Enabled() ? n.graphic : nullptr;
+            frame.elements.push_back({n.rect, g, n.control});
+        }
+        if (n.group && n.group->Enabled()) n.group->Arrange(childRun(n.groupStart, n.groupCount));
     }
-    if (auto* s = go.GetComponent<Selectable>(); s && s->Enabled()) control = s;
-    if (rt) {
-        auto* g = go.GetComponent<Graphic>();
-        if (g && !g->Enabled()) g = nullptr;
-        frame.elements.push_back({rt, g, control});
-    }
-    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange();
-    for (Transform* child : t.Children()) LayoutNode(frame, *child, toTarget, rect, control);
 }
 
 UiSystem::Hit UiSystem::Raycast(Vector2 p) const {
@@ -179,7 +255,9 @@ void UiSystem::BeginFrame() {
 }
 
 void UiSystem::Render() {
-    if (autoBuild) BuildDrawLists();
+    // What this frame's updates changed is laid out now, once; lists only for someone who paints.
+    if (BuildsDrawLists()) BuildDrawLists();
+    else UpdateLayout();
 }
 
 const std::vector<UiCanvasDrawList>& UiSystem::BuildDrawLists() {
@@ -216,7 +294,8 @@ void UiSystem::AppendItems(UiCanvasDrawList& list, const CanvasFrame& frame) con
         item.color = e.graphic->DrawColor();
         item.material = e.graphic->material;
         item.source = &e.graphic->GetGameObject();
-        if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        if (e.graphic->GraphicKind() == Graphic::Kind::Image) {
+            const auto* image = static_cast<const Image*>(e.graphic);
             item.kind = UiDrawItem::Kind::Quad;
             item.sprite = image->sprite;
             item.fillMethod = image->fillMethod;
@@ -225,7 +304,8 @@ void UiSystem::AppendItems(UiCanvasDrawList& list, const CanvasFrame& frame) con
             item.fillClockwise = image->fillClockwise;
             if (item.fillMethod != UiFillMethod::None && item.fillAmount <= 0.0f) continue;  // nothing shows
             list.items.push_back(item);
-        } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
+        } else if (e.graphic->GraphicKind() == Graphic::Kind::Text) {
+            const auto* text = static_cast<const Text*>(e.graphic);
             const std::string& visible = text->VisibleText();
             if (visible.empty()) continue;
             item.kind = UiDrawItem::Kind::Text;
@@ -237,17 +317,10 @@ void UiSystem::AppendItems(UiCanvasDrawList& list, const CanvasFrame& frame) con
             item.fontSize = text->fontSize * scale;
 
             // Measure in the label's own units, then place the block in its rectangle.
-            float width = 0.0f;
-            int lines = 0;
-            std::string_view rest = visible;
-            while (true) {
-                size_t nl = rest.find('\n');
-                width = std::max(width, measurer->MeasureWidth(rest.substr(0, nl), text->fontSize));
-                ++lines;
-                if (nl == std::string_view::npos) break;
-                rest.remove_prefix(nl + 1);
-            }
-            float lineHeight = measurer->LineHeight(text->fontSize);
+            const Text::Block block = text->MeasureBlock(*measurer, measurerVersion);
+            const float width = block.width;
+            const int lines = block.lines;
+            const float lineHeight = block.lineHeight;
             float height = lineHeight + (lines - 1) * lineHeight * text->lineSpacing;
             const UiRect& r = e.rect->Rect();
             int a = static_cast<int>(text->alignment);

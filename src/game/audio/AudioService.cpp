@@ -19,6 +19,8 @@ using Content::Audio::AudioSourceObject;
 void AudioService::SetData(Engine::Prefab sourceTemplateValue, const Sounds::SoundDataSO* soundData,
                            Engine::AudioSource* ambient, Engine::AudioSource* music, Engine::AudioSource* looped) {
     sourceTemplate = std::move(sourceTemplateValue);
+    // A sound output that plays samples starts making the table's clips now, off this thread.
+    if (soundData && soundData != soundDataSO) soundData->PrepareClips(GetWorld().GetSystem<Engine::AudioSystem>());
     soundDataSO = soundData;
     ambientSource = ambient;
     musicSource = music;
@@ -151,7 +153,8 @@ void AudioService::SetMixer(std::string_view parameter, float decibels) { Mixer(
 
 float AudioService::VolumeToDecibels(float volume) {
     if (volume < 0.0f) return Engine::AudioMixer::SilentDb;
-    return std::min(volume, 1.0f) * 80.0f - 80.0f;
+    // Full volume is 0 dB, none the mixer's silence.
+    return std::min(volume, 1.0f) * -Engine::AudioMixer::SilentDb + Engine::AudioMixer::SilentDb;
 }
 
 void AudioService::ToggleVolumeMusic(bool enabled) { SetMixer("Music", enabled ? 0.0f : Engine::AudioMixer::SilentDb); }

@@ -48,8 +48,10 @@ public:
     void Construct(Storage::StorageService& storageService, AssetFactoryService& assetFactory);
     void InitFxPool();
 
-    void PlayFxSound(ESoundFxType type, const Engine::Vector3& position, float pitch = 1.0f, float minDist = 1.0f,
-                     float maxDist = 500.0f);
+    void PlayFxSound(ESoundFxType type, const Engine::Vector3& position,
+                     float pitch = Content::Audio::AudioSourceObject::DefaultPitch,
+                     float minDist = Content::Audio::AudioSourceObject::DefaultMinDistance,
+                     float maxDist = Content::Audio::AudioSourceObject::DefaultMaxDistance);
     void PlayMusicCaffe();
     void PlayMusicSea();
     void StopMusic();

@@ -27,8 +27,8 @@ void AudioSourceObject::Disable() {
     audioSource->Stop();
     audioSource->SetVolume(0.0f);
     audioSource->SetClip(nullptr);
-    audioSource->SetPitch(1.0f);
-    audioSource->SetDistances(1.0f, 500.0f);
+    audioSource->SetPitch(DefaultPitch);
+    audioSource->SetDistances(DefaultMinDistance, DefaultMaxDistance);
     GetGameObject().SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/audio/ClipRecipe.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Sounds {
@@ -31,43 +32,43 @@ void ClipRecipe::Read(ConfigReader& r) {
     };
     switch (kind) {
         case Kind::Tone:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("note", note, Range<int>{1, 127});
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Sweep:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("from", from, hertz);
             r.Read("to", to, hertz);
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Noise:
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             r.Read("cutoff", cutoff, hertz);
             r.ReadOr("seed", seed, 1, Range<int>{0, 2147483647});
             readEnvelope();
             break;
         case Kind::Chord:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("chord", chord);
             if (chord.empty()) r.Fail("chord", "expected at least one note");
             for (int n : chord)
                 if (n < 1 || n > 127) r.Fail("chord", "expected MIDI notes from 1 to 127, found " + std::to_string(n));
             r.Read("duration", duration, seconds);
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Sequence:
-            r.ReadOr("wave", wave, Engine::Waveform::Sine);
+            r.ReadOr("wave", wave, DefaultWave);
             r.Read("tempo", tempo, Range<float>{20.0f, 1200.0f});
             r.Read("notes", notes);
             if (notes.empty()) r.Fail("notes", "expected at least one note");
-            r.ReadOr("amplitude", amplitude, 0.5f, level);
+            r.ReadOr("amplitude", amplitude, DefaultAmplitude, level);
             readEnvelope();
             break;
         case Kind::Mix:
@@ -89,40 +90,80 @@ void ClipRecipe::Read(ConfigReader& r) {
 }
 
 Engine::AudioClipPtr ClipRecipe::Build(const std::string& name) const {
+    return std::make_shared<Engine::AudioClip>(name, SampleCount(), [recipe = *this] { return recipe.Render(); });
+}
+
+std::vector<Engine::Note> ClipRecipe::SequenceNotes() const {
+    using Engine::ClipSynth;
+    const float beat = 60.0f / tempo;
+    std::vector<Engine::Note> seq;
+    seq.reserve(notes.size());
+    for (const NoteData& n : notes)
+        seq.push_back({n.midi > 0 ? ClipSynth::NoteFrequency(n.midi) : 0.0f, n.beats * beat, n.amplitude});
+    return seq;
+}
+
+size_t ClipRecipe::SampleCount() const {
+    using Engine::ClipSynth;
+    switch (kind) {
+        case Kind::Tone:
+        case Kind::Sweep:
+        case Kind::Noise:
+        case Kind::Chord:
+        case Kind::Silence:
+            return ClipSynth::SampleCount(duration);
+        case Kind::Sequence:
+            return ClipSynth::SequenceSampleCount(SequenceNotes());
+        case Kind::Mix: {
+            size_t longest = 0;
+            for (const ClipRecipe& p : parts) longest = std::max(longest, p.SampleCount());
+            return longest;
+        }
+        case Kind::Concat: {
+            size_t total = 0;
+            for (const ClipRecipe& p : parts) total += p.SampleCount();
+            return std::min(total, ClipSynth::MaxSampleCount());
+        }
+    }
+    return 0;
+}
+
+std::vector<float> ClipRecipe::Render() const {
     using Engine::ClipSynth;
     const Engine::Envelope env = envelope.value;
     switch (kind) {
         case Kind::Tone:
-            return ClipSynth::Tone(name, wave, ClipSynth::NoteFrequency(note), duration, amplitude, env);
+            return ClipSynth::RenderTone(wave, ClipSynth::NoteFrequency(note), duration, amplitude, env);
         case Kind::Sweep:
-            return ClipSynth::Sweep(name, wave, from, to, duration, amplitude, env);
+            return ClipSynth::RenderSweep(wave, from, to, duration, amplitude, env);
         case Kind::Noise:
-            return ClipSynth::Noise(name, duration, amplitude, cutoff, env, static_cast<uint32_t>(seed));
+            return ClipSynth::RenderNoise(duration, amplitude, cutoff, env, static_cast<uint32_t>(seed));
         case Kind::Chord: {
             std::vector<float> freqs;
             freqs.reserve(chord.size());
             for (int n : chord) freqs.push_back(ClipSynth::NoteFrequency(n));
-            return ClipSynth::Chord(name, wave, freqs, duration, amplitude, env);
+            return ClipSynth::RenderChord(wave, freqs, duration, amplitude, env);
         }
-        case Kind::Sequence: {
-            const float beat = 60.0f / tempo;
-            std::vector<Engine::Note> seq;
-            seq.reserve(notes.size());
-            for (const NoteData& n : notes)
-                seq.push_back({n.midi > 0 ? ClipSynth::NoteFrequency(n.midi) : 0.0f, n.beats * beat, n.amplitude});
-            return ClipSynth::Sequence(name, wave, seq, amplitude, env);
+        case Kind::Sequence:
+            return ClipSynth::RenderSequence(wave, SequenceNotes(), amplitude, env);
+        case Kind::Mix: {
+            // One part at a time: only the sum and the part being added are held.
+            std::vector<float> sum;
+            for (size_t i = 0; i < parts.size(); ++i)
+                ClipSynth::MixInto(sum, parts[i].Render(), i < gains.size() ? gains[i] : 1.0f);
+            ClipSynth::Limit(sum);
+            return sum;
         }
-        case Kind::Mix:
         case Kind::Concat: {
-            std::vector<Engine::AudioClipPtr> clips;
-            clips.reserve(parts.size());
-            for (size_t i = 0; i < parts.size(); ++i) clips.push_back(parts[i].Build(name + "." + std::to_string(i)));
-            return kind == Kind::Mix ? ClipSynth::Mix(name, clips, gains) : ClipSynth::Concat(name, clips);
+            std::vector<float> chain;
+            chain.reserve(SampleCount());
+            for (const ClipRecipe& p : parts) ClipSynth::ConcatInto(chain, p.Render());
+            return chain;
         }
         case Kind::Silence:
-            return ClipSynth::Silence(name, duration);
+            return std::vector<float>(ClipSynth::SampleCount(duration), 0.0f);
     }
-    return ClipSynth::Silence(name, 0.0f);
+    return {};
 }
 
 }  // namespace Sounds

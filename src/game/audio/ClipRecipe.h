@@ -24,13 +24,17 @@ struct ClipRecipe {
         void Read(Content::Scripts::Config::ConfigReader& r);
     };
 
+    // What a recipe that names no wave or level plays with.
+    static constexpr Engine::Waveform DefaultWave = Engine::Waveform::Sine;
+    static constexpr float DefaultAmplitude = 0.5f;  // peak level, 0..1: half, leaving room to mix
+
     Kind kind = Kind::Tone;
-    Engine::Waveform wave = Engine::Waveform::Sine;
+    Engine::Waveform wave = DefaultWave;
     int note = 69;
     float from = 440.0f;
     float to = 440.0f;
     float duration = 0.1f;
-    float amplitude = 0.5f;
+    float amplitude = DefaultAmplitude;
     float cutoff = 4000.0f;
     int seed = 1;
     float tempo = 120.0f;  // beats per minute of a sequence
@@ -40,8 +44,17 @@ struct ClipRecipe {
     std::vector<float> gains;
     EnvelopeData envelope;
 
+    // A clip of this recipe: its length now, its samples on first need (or ahead, where a sound
+    // device will play them). The recipe is copied into the clip and goes once it is made.
     Engine::AudioClipPtr Build(const std::string& name) const;
+    // Samples of the clip, counted without synthesising.
+    size_t SampleCount() const;
+    // The clip's samples as floats; parts of a mix or chain stay floats until the whole is stored.
+    std::vector<float> Render() const;
     void Read(Content::Scripts::Config::ConfigReader& r);
+
+private:
+    std::vector<Engine::Note> SequenceNotes() const;
 };
 
 }  // namespace Sounds

@@ -21,7 +21,7 @@ struct Sound {
     // One of the alternatives, uniformly at random; none for an empty list.
     Engine::AudioClipPtr GetAudioClip() const;
 
-    // Reads the settings and synthesises every clip from its recipe.
+    // Reads the settings and makes a clip of every recipe: lengths now, samples on first need.
     void Read(Content::Scripts::Config::ConfigReader& r);
 };
 

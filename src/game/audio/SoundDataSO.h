@@ -6,6 +6,7 @@
 
 namespace Engine {
 class AudioMixer;
+class AudioSystem;
 }
 
 namespace Sounds {
@@ -22,6 +23,10 @@ public:
     const Sound* Find(ESoundFxType type) const;
 
     void Read(Content::Scripts::Config::ConfigReader& r);
+
+    // Hands every clip of the table to the sound output to be made ahead, shortest first, so the
+    // short effects are ready within moments of the start; a headless run makes none.
+    void PrepareClips(Engine::AudioSystem& audio) const;
 
 private:
     Engine::AudioMixer* audioMixer = nullptr;

@@ -14,6 +14,8 @@ void MarkerSO::Read(Config::ConfigReader& r) {
     r.Read("BaseCompleteTime", BaseCompleteTime, Config::Range<float>{0.0f, 600.0f});
     r.ReadOr("RequiredLevel", RequiredLevel, 0, Config::Range<int>{0, 1000});
     r.ReadOr("RequiredMarkers", RequiredMarkers, std::vector<Config::AssetRef<MarkerSO>>{});
+    r.ReadOr("HapticsAmount", HapticsAmount, 5, Config::Range<int>{0, 100});
+    r.ReadOr("HapticDelay", HapticDelay, 0.15f, Config::Range<float>{0.0f, 10.0f});
 }
 
 }  // namespace Content::Scripts::SO

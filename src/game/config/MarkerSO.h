@@ -18,6 +18,10 @@ public:
     float BaseCompleteTime = 0.0f;  // seconds to pay the whole price
     int RequiredLevel = 0;          // as shown to the player, from 1; 0 and 1 are always met
     std::vector<Config::AssetRef<MarkerSO>> RequiredMarkers;
+    // The buzz while paying: pulses spread over the whole price (0: none), and at least this many
+    // seconds between two. A file may leave them out.
+    int HapticsAmount = 5;
+    float HapticDelay = 0.15f;
 
     void Read(Config::ConfigReader& r);
 };

@@ -1,9 +1,13 @@
 #include "engine/audio/ClipSynth.h"
+#include "engine/audio/ClipSynthQueue.h"
 #include "engine/audio/VoiceMixer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <string>
 #include <vector>
 
 using namespace Engine;
@@ -12,7 +16,7 @@ namespace {
 
 // Frequency from upward zero crossings over a sample range.
 float MeasuredFrequency(const AudioClip& clip, size_t from, size_t to) {
-    const auto& s = clip.Samples();
+    const std::vector<float> s = clip.Decoded();
     int crossings = 0;
     for (size_t i = from + 1; i < to; ++i) crossings += s[i - 1] < 0.0f && s[i] >= 0.0f;
     return crossings / (static_cast<float>(to - from) / AudioClip::SampleRate);
@@ -37,8 +41,8 @@ TEST(ClipSynth, TonesHaveTheirPitchLengthAndEnvelope) {
         EXPECT_LE(clip->Peak(), 0.4f + 1e-5f);
         EXPECT_GT(clip->Peak(), 0.3f);
         // Attack from and release to silence: no click at either end.
-        EXPECT_LT(std::fabs(clip->Samples().front()), 0.01f);
-        EXPECT_LT(std::fabs(clip->Samples().back()), 0.01f);
+        EXPECT_LT(std::fabs(clip->Decoded().front()), 0.01f);
+        EXPECT_LT(std::fabs(clip->Decoded().back()), 0.01f);
     }
     EXPECT_NEAR(ClipSynth::NoteFrequency(69), 440.0f, 1e-3f);
     EXPECT_NEAR(ClipSynth::NoteFrequency(81), 880.0f, 1e-2f);
@@ -73,7 +77,7 @@ TEST(ClipSynth, ChordsSequencesMixesAndConcatenationsKeepLengthAndLevel) {
 
     auto seq = ClipSynth::Sequence("m", Waveform::Triangle, {{440.0f, 0.25f}, {0.0f, 0.25f}, {660.0f, 0.5f}});
     EXPECT_NEAR(seq->Length(), 1.0f, 1e-4f);
-    const auto& s = seq->Samples();
+    const std::vector<float> s = seq->Decoded();
     float restPeak = 0.0f;
     for (size_t i = 12000 + 100; i < 24000 - 100; ++i) restPeak = std::max(restPeak, std::fabs(s[i]));
     EXPECT_EQ(restPeak, 0.0f) << "a rest is silent";
@@ -81,8 +85,9 @@ TEST(ClipSynth, ChordsSequencesMixesAndConcatenationsKeepLengthAndLevel) {
 
     auto mix = ClipSynth::Mix("x", {Constant(0.75f, 0.1f), Constant(0.75f, 0.2f)}, {1.0f, 1.0f});
     EXPECT_NEAR(mix->Length(), 0.2f, 1e-4f);
-    EXPECT_EQ(mix->Samples().front(), 1.0f) << "clipped, not wrapped";
-    EXPECT_EQ(mix->Samples().back(), 0.75f);
+    EXPECT_EQ(mix->Decoded().front(), 1.0f) << "clipped, not wrapped";
+    // Stored in 16 bits: within one step of the sum.
+    EXPECT_NEAR(mix->Decoded().back(), 0.75f, 1.0f / AudioClip::FullScale);
     auto joined = ClipSynth::Concat("j", {Constant(0.1f, 0.1f), nullptr, Constant(0.2f, 0.3f)});
     EXPECT_NEAR(joined->Length(), 0.4f, 1e-4f);
 }
@@ -91,9 +96,9 @@ TEST(ClipSynth, NonsenseInputGivesSafeClips) {
     EXPECT_EQ(ClipSynth::Tone("t", Waveform::Sine, 440.0f, -1.0f)->SampleCount(), 0u);
     EXPECT_LE(ClipSynth::Tone("t", Waveform::Sine, 440.0f, 1e9f)->Length(), ClipSynth::MaxDuration);
     auto nan = ClipSynth::Tone("t", Waveform::Sine, std::nanf(""), 0.1f, std::nanf(""));
-    for (float v : nan->Samples()) ASSERT_TRUE(std::isfinite(v));
+    for (float v : nan->Decoded()) ASSERT_TRUE(std::isfinite(v));
     auto high = ClipSynth::Sweep("s", Waveform::Saw, 1e7f, -5.0f, 0.1f);
-    for (float v : high->Samples()) ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.0f);
+    for (float v : high->Decoded()) ASSERT_TRUE(std::isfinite(v) && std::fabs(v) <= 1.0f);
     EXPECT_EQ(ClipSynth::Chord("c", Waveform::Sine, {}, 0.1f)->Peak(), 0.0f);
 }
 
@@ -137,4 +142,101 @@ TEST(VoiceMixer, GainPanPitchAndEndOfClip) {
     EXPECT_EQ(mixer.VoiceCount(), 1u) << "a loop keeps going";
     mixer.Stop(3);
     EXPECT_EQ(mixer.VoiceCount(), 0u);
+}
+
+// Lengths come before samples: the game times its sounds by them, and a run without a sound
+// device never makes the samples at all.
+TEST(ClipSynth, ClipsKnowTheirLengthBeforeAnySampleIsMade) {
+    auto tone = ClipSynth::Tone("t", Waveform::Sine, 440.0f, 0.25f);
+    auto seq = ClipSynth::Sequence("s", Waveform::Square, {{440.0f, 0.1f}, {0.0f, 0.2f}, {550.0f, 59.9f}});
+    auto mix = ClipSynth::Mix("m", {tone, seq}, {0.5f, 0.5f});
+    auto chain = ClipSynth::Concat("c", {tone, seq});
+    const struct Case {
+        AudioClipPtr clip;
+        size_t samples;
+    } cases[] = {{tone, 12000}, {seq, ClipSynth::MaxSampleCount()}, {mix, ClipSynth::MaxSampleCount()},
+                 {chain, ClipSynth::MaxSampleCount()}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.clip->SampleCount(), c.samples) << c.clip->Name();
+        EXPECT_FALSE(c.clip->IsReady()) << c.clip->Name() << " was made before it was needed";
+        EXPECT_EQ(c.clip->ReadySamples(), nullptr);
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.clip->Samples().size(), c.samples) << c.clip->Name();
+        EXPECT_TRUE(c.clip->IsReady());
+        EXPECT_NE(c.clip->ReadySamples(), nullptr);
+    }
+    // A renderer that gives the wrong number of samples cannot change the length.
+    auto shortRender = std::make_shared<AudioClip>("short", 100, [] { return std::vector<float>(40, 0.5f); });
+    auto longRender = std::make_shared<AudioClip>("long", 100, [] { return std::vector<float>(400, 0.5f); });
+    EXPECT_EQ(shortRender->Samples().size(), 100u);
+    EXPECT_EQ(shortRender->Samples()[99], 0);
+    EXPECT_EQ(longRender->Samples().size(), 100u);
+}
+
+TEST(ClipSynthQueue, MakesClipsOffTheCallerAndLetsAPlayedClipJumpTheQueue) {
+    std::mutex orderLock;
+    std::vector<std::string> order;
+    std::promise<void> firstStarted;
+    std::promise<void> releaseFirst;
+    std::shared_future<void> release = releaseFirst.get_future().share();
+    auto recorded = [&](std::string name, bool holds) {
+        return std::make_shared<AudioClip>(name, 10, [&, name, holds] {
+            if (holds) {
+                firstStarted.set_value();
+                release.wait();
+            }
+            std::lock_guard<std::mutex> guard(orderLock);
+            order.push_back(name);
+            return std::vector<float>(10, 0.25f);
+        });
+    };
+    auto busy = recorded("busy", true), a = recorded("a", false), b = recorded("b", false), tune = recorded("tune", false);
+    {
+        ClipSynthQueue queue(1);
+        queue.Add(busy);
+        firstStarted.get_future().wait();  // the one worker is now held inside "busy"
+        queue.Add(a);
+        queue.Add(b);
+        queue.Add(a);  // already waiting: not twice
+        queue.AddFirst(tune);
+        EXPECT_FALSE(tune->IsReady());
+        releaseFirst.set_value();
+        queue.WaitUntilDone();
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"busy", "tune", "a", "b"}));
+    for (const auto& clip : {busy, a, b, tune}) EXPECT_NEAR(clip->Peak(), 0.25f, 1e-4f);
+
+    // Closing with clips still waiting leaves them to be made on first need.
+    auto later = recorded("later", false);
+    {
+        ClipSynthQueue queue(1);
+        queue.Add(later);
+    }
+    EXPECT_EQ(later->Samples().size(), 10u);
+}
+
+// A music loop started before its clip is made waits silently, then starts from its beginning.
+TEST(VoiceMixer, AVoiceWaitsForItsClipAndThenPlaysFromTheStart) {
+    VoiceMixer mixer(48000);
+    auto ramp = std::make_shared<AudioClip>("ramp", 480, [] {
+        std::vector<float> s(480);
+        for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(i) / 480.0f;
+        return s;
+    });
+    VoiceStart v;
+    v.id = 1;
+    v.clip = ramp;
+    v.loop = true;
+    mixer.Start(v);
+    std::vector<float> out(2 * 120, 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        mixer.Mix(out.data(), 120);
+        for (float s : out) ASSERT_EQ(s, 0.0f);
+    }
+    EXPECT_EQ(mixer.VoiceCount(), 1u) << "it waits instead of ending";
+    ramp->Prepare();
+    mixer.Mix(out.data(), 120);
+    EXPECT_NEAR(out[0], 0.0f, 1e-4f);
+    EXPECT_NEAR(out[2 * 10], 10.0f / 480.0f, 1e-4f) << "from the clip's first sample";
 }

@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SdlAudioBackend.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,49 @@ TEST_F(SdlAudioDevice, StartedVoicesReachTheDevicePannedAtTheirGainAndStop) {
     EXPECT_NEAR(rightPeak, 0.5f * 0.5f * std::sqrt(2.0f), 0.01f);
     EXPECT_LT(strayLeftWhileRight, 0.01f);
     EXPECT_LT(lastRight + AudioClip::SampleRate / 4, s.size() / 2) << "the stopped loop went on";
+}
+
+// Clips handed over ahead are made on the backend's own threads; a one-shot started before its
+// clip is made is skipped with a debug line, while a loop started then plays once it is ready.
+TEST_F(SdlAudioDevice, ClipsAreMadeAheadAndAnUnmadeLoopStartsWhenReady) {
+    SdlAudioBackend backend;
+    std::string error;
+    ASSERT_TRUE(backend.Open(&error)) << error;
+    auto level = [](const char* name, float value) {
+        return std::make_shared<AudioClip>(name, AudioClip::SampleRate / 5,
+                                           [value] { return std::vector<float>(AudioClip::SampleRate / 5, value); });
+    };
+    auto ahead = level("Ahead", 0.5f);
+    backend.Prepare(ahead);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ahead->IsReady() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(ahead->IsReady()) << "a prepared clip was not made";
+
+    Engine::LogCapture log;
+    VoiceStart effect;
+    effect.id = 1;
+    effect.clip = level("Effect", 0.9f);
+    effect.sourceName = "Fx";
+    effect.pan = -1.0f;
+    backend.Start(effect);
+    EXPECT_TRUE(log.ContainsPrefix("Audio: 'Effect' on 'Fx' is still being made")) << "no debug line for the skip";
+    VoiceStart music = effect;
+    music.id = 2;
+    music.clip = level("Music", 0.25f);
+    music.sourceName = "Music";
+    music.pan = 1.0f;
+    music.loop = true;
+    backend.Start(music);
+    WaitForFrames(AudioClip::SampleRate);
+    std::vector<float> s = Written();
+    float left = 0.0f, right = 0.0f;
+    for (size_t f = 0; f + 1 < s.size(); f += 2) {
+        left = std::max(left, std::abs(s[f]));
+        right = std::max(right, std::abs(s[f + 1]));
+    }
+    EXPECT_LT(left, 0.01f) << "the skipped effect played late";
+    EXPECT_NEAR(right, 0.25f * std::sqrt(2.0f), 0.01f) << "the loop never started";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using Engine::Platform::Browser;
 namespace {
 
 struct UrlCase {
+    const char* name;
     const char* url;
     bool allowed;
 };
@@ -18,27 +19,28 @@ struct UrlCase {
 void PrintTo(const UrlCase& c, std::ostream* os) { *os << '"' << c.url << '"'; }
 
 const UrlCase urlCases[] = {
-    {"https://reefcafe.example/privacy", true},
-    {"http://reefcafe.example", true},
-    {"HTTPS://ReefCafe.example/Terms?lang=en#top", true},
-    {"https://", false},
-    {"https:///etc/passwd", false},
-    {"http:/reefcafe.example", false},
-    {"ftp://reefcafe.example", false},
-    {"file:///etc/passwd", false},
-    {"javascript:alert(1)", false},
-    {"reefcafe://open", false},
-    {"httpsx://reefcafe.example", false},
-    {"https://reef cafe.example", false},
-    {"https://reefcafe.example/\nforged line", false},
-    {"", false},
+    {"HttpsWithPath", "https://reefcafe.example/privacy", true},
+    {"Http", "http://reefcafe.example", true},
+    {"UpperCaseWithQueryAndFragment", "HTTPS://ReefCafe.example/Terms?lang=en#top", true},
+    {"SchemeOnly", "https://", false},
+    {"NoHostBeforeThePath", "https:///etc/passwd", false},
+    {"OneSlash", "http:/reefcafe.example", false},
+    {"Ftp", "ftp://reefcafe.example", false},
+    {"File", "file:///etc/passwd", false},
+    {"Javascript", "javascript:alert(1)", false},
+    {"OwnScheme", "reefcafe://open", false},
+    {"LookalikeScheme", "httpsx://reefcafe.example", false},
+    {"SpaceInTheHost", "https://reef cafe.example", false},
+    {"NewlineInside", "https://reefcafe.example/\nforged line", false},
+    {"Empty", "", false},
 };
 
 class BrowserTest : public ::testing::TestWithParam<UrlCase> {};
 
 TEST_P(BrowserTest, OnlyHttpAndHttpsAddressesPass) { EXPECT_EQ(Browser::IsAllowedUrl(GetParam().url), GetParam().allowed); }
 
-INSTANTIATE_TEST_SUITE_P(Urls, BrowserTest, ::testing::ValuesIn(urlCases));
+INSTANTIATE_TEST_SUITE_P(Urls, BrowserTest, ::testing::ValuesIn(urlCases),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BrowserRefusalTest, RefusedAddressIsOneWarningOnOneLine) {
     LogCapture log;

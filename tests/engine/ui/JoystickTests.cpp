@@ -29,6 +29,7 @@ protected:
 };
 
 struct DeadZoneCase {
+    const char* name;
     Vector2 offset;
     Vector2 expected;
 };
@@ -44,13 +45,14 @@ TEST_P(JoystickDeadZone, DirectionIsOffsetOverRadius) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JoystickDeadZone,
-                         ::testing::Values(DeadZoneCase{{9, 0}, {0, 0}},        // inside the dead zone
-                                           DeadZoneCase{{6, -7}, {0, 0}},       // 9.2 px: still inside
-                                           DeadZoneCase{{0, 10}, {0, 0.1f}},    // on its edge: counts
-                                           DeadZoneCase{{50, 0}, {0.5f, 0}},
-                                           DeadZoneCase{{-30, 40}, {-0.3f, 0.4f}},
-                                           DeadZoneCase{{0, -300}, {0, -1}},    // clamped to the radius
-                                           DeadZoneCase{{300, 400}, {0.6f, 0.8f}}));
+                         ::testing::Values(DeadZoneCase{"InsideTheDeadZone", {9, 0}, {0, 0}},
+                                           DeadZoneCase{"DiagonalStillInside", {6, -7}, {0, 0}},  // 9.2 px
+                                           DeadZoneCase{"OnItsEdgeCounts", {0, 10}, {0, 0.1f}},
+                                           DeadZoneCase{"HalfwayRight", {50, 0}, {0.5f, 0}},
+                                           DeadZoneCase{"UpAndLeft", {-30, 40}, {-0.3f, 0.4f}},
+                                           DeadZoneCase{"ClampedToTheRadius", {0, -300}, {0, -1}},
+                                           DeadZoneCase{"ClampedDiagonal", {300, 400}, {0.6f, 0.8f}}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(JoystickFixture, BaseFloatsToWherePressStartsAndReleaseResets) {
     EXPECT_FALSE(stick->IsDragging());

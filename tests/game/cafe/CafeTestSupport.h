@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/cafe/items/IHandOverFeedback.h"
 #include "game/cafe/kinds/CafeKinds.h"
+#include "game/config/AssetDatabase.h"
+#include "game/config/CharacterPrefabAsset.h"
 #include "game/config/Registries.h"
 #include "game/items/ItemTemplateLibrary.h"
 #include "game/items/ResourceItem.h"
@@ -43,6 +45,12 @@ inline Content::Scripts::Config::Registries CafeRegistries() {
     Content::Scripts::Config::Registries registries;
     Content::Scripts::Cafe::RegisterCafeKinds(registries.Get<Content::Scripts::Cafe::CafeKinds>());
     return registries;
+}
+
+// The player's capsule and animator graph as the game ships them, read once.
+inline const Content::Scripts::Config::CharacterPrefabAsset& ShippedPlayerBody() {
+    static Content::Scripts::Config::AssetDatabase assets(REEF_SOURCE_ASSETS);
+    return assets.Load<Content::Scripts::Config::CharacterPrefabAsset>("CafePlayer");
 }
 
 // A storage service over a memory save.

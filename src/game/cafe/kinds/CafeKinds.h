@@ -29,11 +29,12 @@ struct CafeBuild {
 };
 
 // A kind of purchasable area ("Kitchen", "Decoration"): the fields it reads beyond the common
-// ones, and the area component (with its working parts under the model holder) it puts on the
-// area's object.
+// ones, and the area component (with its working parts under the model holder, placed as the
+// cafe's tuning says) it puts on the area's object.
 struct AreaKind {
     std::function<void(Config::ConfigReader&, CafeLayout::Area&)> read;  // may be empty
-    std::function<Area::BaseArea*(Engine::GameObject& area, Engine::Transform& modelHolder, const CafeLayout::Area&)>
+    std::function<Area::BaseArea*(Engine::GameObject& area, Engine::Transform& modelHolder, const CafeLayout::Area&,
+                                  const Scene::CafeSceneTuning&)>
         build;
 };
 
@@ -65,5 +66,8 @@ void RegisterAreaModels(Utils::KindRegistry<AreaModel>& models);
 void RegisterFixtureKinds(Utils::KindRegistry<FixtureKind>& kinds);
 void RegisterSpotRoles(Utils::KindRegistry<SpotRole>& roles);
 void RegisterCafeKinds(CafeKinds& kinds);
+// The reception, its assistant and the dining areas, with their looks (ServiceArea*.cpp).
+void RegisterServiceAreaKinds(Utils::KindRegistry<AreaKind>& kinds);
+void RegisterServiceAreaModels(Utils::KindRegistry<AreaModel>& models);
 
 }  // namespace Content::Scripts::Cafe

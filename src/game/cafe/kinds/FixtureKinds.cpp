@@ -40,10 +40,12 @@ void BuildMoneyPile(CafeBuild& build, const CafeLayout::Fixture& f) {
     auto* zone = go->AddComponent<Engine::BoxCollider>();
     zone->SetIsTrigger(true);
     zone->SetTriggerMask(Engine::LayerMask::None);
-    zone->SetSize({1.6f, 0.6f, 1.4f});
-    zone->SetCenter({0.0f, 0.3f, 0.0f});
+    const Scene::CafeSceneTuning::MoneyPileSettings& look = build.tuning.MoneyPile;
+    zone->SetSize(look.ZoneSize);
+    zone->SetCenter({0.0f, look.ZoneSize.y * 0.5f, 0.0f});  // standing on the floor
     auto* pile = go->AddComponent<Currency::GridCurrencyStorage>();
-    pile->SetData(build.tuning.MoneyPileConfig.asset, build.tuning.MoneyItem.asset, 4, 3, 3);
+    pile->SetData(build.tuning.MoneyPileConfig.asset, build.tuning.MoneyItem.asset, look.Height, look.Width,
+                  look.Length);
     // The coins need the scene's item templates.
     Engine::Ref<Currency::GridCurrencyStorage> ref(pile);
     build.scene.AfterWiring([ref, visuals = f.Visuals, amount = f.Amount] {

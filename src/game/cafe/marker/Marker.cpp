@@ -107,6 +107,8 @@ Engine::Routine Marker::HandleProgress() {
     if (flightTime > 0.0f) co_await Engine::WaitForSeconds(flightTime);
 
     if (audioService) audioService->PlayLoopedSound(Services::AudioService::ESoundFxType::BuildLoop);
+    // Pulses spread over the whole price; a marker set to none stays quiet.
+    const int hapticsAmount = config->HapticsAmount;
     const float hapticStep = static_cast<float>(neededAmount) / static_cast<float>(std::max(1, hapticsAmount));
     float nextThreshold = hapticStep;
     double lastPulse = Engine::Time::TimeSinceStart();
@@ -120,7 +122,8 @@ Engine::Routine Marker::HandleProgress() {
         }
         AddProgress(step);
         const double now = Engine::Time::TimeSinceStart();
-        if (nextThreshold <= static_cast<float>(currentProgress) && now - lastPulse >= hapticDelay) {
+        if (hapticsAmount > 0 && nextThreshold <= static_cast<float>(currentProgress) &&
+            now - lastPulse >= config->HapticDelay) {
             if (hapticService) hapticService->PlayHaptic();  // it checks the vibration setting
             nextThreshold += hapticStep;
             lastPulse = now;
@@ -160,8 +163,7 @@ void Marker::TryCompleteMarker() {
     OnProgressCompleted.Invoke();
     ChangeState(EMarkerState::Hided);
     if (audioService) {
-        audioService->PlayFxSound(Services::AudioService::ESoundFxType::BuildComplete, GetTransform().Position(), 1.0f,
-                                  1.0f, 500.0f);
+        audioService->PlayFxSound(Services::AudioService::ESoundFxType::BuildComplete, GetTransform().Position());
         audioService->StopLoopedSound();
     }
 }

@@ -37,9 +37,7 @@ public:
     static constexpr float StepDelay = 0.04f;         // seconds between two payment steps
     static constexpr float StandStillAxis = 0.001f;   // squared stick deflection that counts as at rest
 
-    // Scene data.
-    int hapticsAmount = 5;     // pulses spread over the whole price
-    float hapticDelay = 0.15f; // seconds, at least, between two pulses
+    // Scene data. The buzz while paying is the config's (HapticsAmount, HapticDelay).
     void SetData(const SO::MarkerSO* config, Items::InputTrigger* inputTrigger, MarkerView* view);
 
     // The dispenser, audio and haptics may be missing (a test scene); the rest may not.

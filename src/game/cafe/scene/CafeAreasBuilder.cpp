@@ -9,11 +9,12 @@
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/marker/Marker.h"
+#include "game/cafe/scene/CafeSceneTuning.h"
 
 namespace Content::Scripts::Cafe {
 
 CafeAreasBuilder::Built CafeAreasBuilder::Build(Engine::World& world, const CafeLayout& layout, const CafeKinds& kinds,
-                                                const SO::PurchaseAnimationSO* purchaseAnimation,
+                                                const Scene::CafeSceneTuning& tuning,
                                                 Engine::GameObject& registryObject, const MarkerViewBuilder& markerView) {
     Built built;
     for (const CafeLayout::Area& a : layout.Areas) {
@@ -23,14 +24,14 @@ CafeAreasBuilder::Built CafeAreasBuilder::Build(Engine::World& world, const Cafe
         go->GetTransform().SetEulerAngles({0.0f, a.Yaw, 0.0f});
         Engine::GameObject* model = world.CreateGameObject("ModelHolder", &go->GetTransform());
 
-        Items::InputTrigger* zone = CafeParts::Zone(go->GetTransform(), "Marker", a.MarkerOffset, MarkerZoneSize);
+        Items::InputTrigger* zone = CafeParts::Zone(go->GetTransform(), "Marker", a.MarkerOffset, tuning.MarkerZoneSize);
         auto* marker = zone->GetGameObject().AddComponent<Markers::Marker>();
         Markers::MarkerView* view = markerView ? markerView(*marker) : nullptr;
         marker->SetData(config, zone, view);
 
         // The layout was checked against these kinds when it was read.
         const AreaKind* kind = kinds.areas.Find(a.Kind);
-        Area::BaseArea* area = kind ? kind->build(*go, model->GetTransform(), a) : nullptr;
+        Area::BaseArea* area = kind ? kind->build(*go, model->GetTransform(), a, tuning) : nullptr;
         if (!area) continue;
         if (const AreaModel* look = a.Model.empty() ? nullptr : kinds.models.Find(a.Model))
             (*look)(model->GetTransform());
@@ -39,7 +40,7 @@ CafeAreasBuilder::Built CafeAreasBuilder::Build(Engine::World& world, const Cafe
     }
     auto* registry = registryObject.GetComponent<Area::CafeService>();
     if (!registry) registry = registryObject.AddComponent<Area::CafeService>();
-    registry->SetData(purchaseAnimation, built.areas);
+    registry->SetData(tuning.PurchaseAnimation.asset, built.areas);
     return built;
 }
 

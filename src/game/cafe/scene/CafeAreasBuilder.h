@@ -10,8 +10,8 @@ class World;
 class GameObject;
 class Transform;
 }  // namespace Engine
-namespace Content::Scripts::SO {
-class PurchaseAnimationSO;
+namespace Content::Scripts::Cafe::Scene {
+struct CafeSceneTuning;
 }
 namespace Content::Scripts::Cafe::Markers {
 class Marker;
@@ -38,11 +38,10 @@ public:
         std::vector<Area::BaseArea*> areas;  // layout order
     };
 
-    static constexpr float MarkerZoneSize = 1.8f;
-
-    // The registry component goes on `registryObject` (the one already there, if any).
+    // The registry component goes on `registryObject` (the one already there, if any). The tuning
+    // gives the markers' zone size, the purchase punch and the kinds' prefabs.
     static Built Build(Engine::World& world, const CafeLayout& layout, const CafeKinds& kinds,
-                       const SO::PurchaseAnimationSO* purchaseAnimation, Engine::GameObject& registryObject,
+                       const Scene::CafeSceneTuning& tuning, Engine::GameObject& registryObject,
                        const MarkerViewBuilder& markerView = {});
 };
 

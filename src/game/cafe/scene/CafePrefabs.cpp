@@ -1,7 +1,6 @@
 #include "game/cafe/scene/CafePrefabs.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/LayerMask.h"
@@ -17,6 +16,7 @@
 #include "game/cafe/player/TrailEffect.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/config/CharacterPrefabAsset.h"
 #include "game/config/ResourceItemSO.h"
 
 namespace Content::Scripts::Cafe::CafePrefabs {
@@ -25,31 +25,6 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector3;
 namespace Models = Engine::Models;
-
-std::shared_ptr<const Engine::AnimatorController> PlayerAnimatorController() {
-    static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>();
-        c->name = "CafePlayer";
-        using T = Engine::AnimatorParameterType;
-        c->parameters = {{"Velocity", T::Float}, {"Holding", T::Bool},     {"Dive", T::Trigger},
-                         {"Cooking", T::Bool},   {"IdleCooking", T::Bool}, {"ChangeSkin", T::Trigger}};
-        using M = Engine::AnimatorConditionMode;
-        Engine::AnimatorLayer base;
-        base.name = "Base";
-        base.defaultState = "Idle";
-        Engine::AnimatorState idle{"Idle", 1.0f, 1.0f, "", true, {}, {{"Walk", {{"Velocity", M::Greater, 0.01f}}}}};
-        Engine::AnimatorState walk{"Walk", 0.8f, 1.0f, "", true, {}, {{"Idle", {{"Velocity", M::Less, 0.01f}}}}};
-        Engine::AnimatorState dive{"Dive", 1.2f, 1.0f, "", false, {}, {}};
-        Engine::AnimatorTransition back{"Idle", {}, true, 1.0f, false};
-        Engine::AnimatorState change{"ChangeSkin", 1.0f, 1.0f, "", false, {{0.5f, "SwitchSkin"}}, {back}};
-        base.states = {idle, walk, dive, change};
-        base.anyStateTransitions = {{"Dive", {{"Dive", M::If, 0.0f}}, false, 1.0f, false},
-                                    {"ChangeSkin", {{"ChangeSkin", M::If, 0.0f}}, false, 1.0f, false}};
-        c->layers = {base};
-        return c;
-    }();
-    return controller;
-}
 
 namespace {
 
@@ -61,15 +36,16 @@ GameObject* Child(GameObject& parent, const char* name, const Vector3& localPosi
 
 }  // namespace
 
-Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceItemSO* carriedKind) {
+Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const Config::CharacterPrefabAsset& body,
+                            const SO::ResourceItemSO* carriedKind) {
     Engine::Prefab p;
     p.name = "PlayerCaffe";
-    p.build = [tuning, carriedKind](GameObject& root) {
+    p.build = [tuning, shape = body.Controller, graph = body.Animator.Controller, carriedKind](GameObject& root) {
         root.SetLayer(CafeLayers::Player);
         auto* controller = root.AddComponent<Engine::CharacterController>();
-        controller->SetRadius(0.35f);
-        controller->SetHeight(1.7f);
-        controller->SetCenter({0.0f, 0.85f, 0.0f});
+        controller->SetRadius(shape.radius);
+        controller->SetHeight(shape.height);
+        controller->SetCenter(shape.center);
         controller->SetCollisionMask(Engine::LayerMask::Of({CafeLayers::Default, CafeLayers::Obstacles}));
 
         GameObject* model = Child(root, "Model", Vector3{0.0f});
@@ -107,7 +83,7 @@ Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceIt
         Models::AddPart(*arrow, "Head", Engine::MeshBuilder::Box({0.3f, 0.03f, 0.2f}), {1.0f, 0.85f, 0.2f, 1.0f},
                         {0.0f, 0.0f, 1.2f}, {0.0f, 45.0f, 0.0f});
 
-        auto* animator = root.AddComponent<Engine::Animator>(PlayerAnimatorController());
+        auto* animator = root.AddComponent<Engine::Animator>(graph);
         auto* storage = root.AddComponent<Storage::FoodStackStorage>();
         storage->useHaptic = true;
         storage->SetSpawnpoint(&hands->GetTransform());

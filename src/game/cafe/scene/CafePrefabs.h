@@ -5,12 +5,12 @@
 
 #include <memory>
 
-namespace Engine {
-class AnimatorController;
-}
 namespace Content::Scripts::SO {
 class ResourceItemSO;
 class CurrencyAnimationSO;
+}  // namespace Content::Scripts::SO
+namespace Content::Scripts::Config {
+class CharacterPrefabAsset;
 }
 
 namespace Content::Scripts::Cafe {
@@ -25,14 +25,14 @@ struct CafePlayerTuning {
 
 namespace CafePrefabs {
 
-// The player's animator: the six parameters, walking and cooking states, the dive and the skin
-// change (whose clip sends "SwitchSkin" half-way).
-std::shared_ptr<const Engine::AnimatorController> PlayerAnimatorController();
-
 // The cafe player template: character controller, carried stack on the arms, both outfits, the
 // guide arrow, the trail, the hand-over inventory and the money pickup. Copied through the scene's
-// container like every template, so its parts get their collaborators.
-Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const SO::ResourceItemSO* carriedKind);
+// container like every template, so its parts get their collaborators. The capsule and the
+// animator graph come from `body` (assets/config/CafePlayer.json); the template keeps its own copy.
+//
+//   PlayerPrefab(tuning, assets.Load<Config::CharacterPrefabAsset>("CafePlayer"), cookedFish)
+Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const Config::CharacterPrefabAsset& body,
+                            const SO::ResourceItemSO* carriedKind);
 
 }  // namespace CafePrefabs
 }  // namespace Content::Scripts::Cafe

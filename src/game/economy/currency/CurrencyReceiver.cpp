@@ -62,8 +62,7 @@ Engine::Routine CurrencyReceiver::HandleCurrency(std::vector<Engine::Ref<Cafe::I
         if (count < maxSounds) {
             ++soundsPlayed;
             if (audioService)
-                audioService->PlayFxSound(Services::AudioService::ESoundFxType::MoneyPickup, GetTransform().Position(),
-                                          1.0f, 1.0f, 500.0f);
+                audioService->PlayFxSound(Services::AudioService::ESoundFxType::MoneyPickup, GetTransform().Position());
         }
         FlyIn(*item);
         co_await Engine::WaitForSeconds(delay);

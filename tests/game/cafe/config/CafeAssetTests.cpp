@@ -5,6 +5,8 @@
 #include "game/config/AssetDatabase.h"
 #include "game/config/MarkerSO.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"kitchen with no room", "Bad",
                    R"({"InputResource":"Raw","InputCapacity":0,"OutputResource":"Cooked","OutputCapacity":6,"ProcessingTime":2})",
                    "InputCapacity"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& p) { return "Case" + std::to_string(p.index); });
+    [](const ::testing::TestParamInfo<BrokenCase>& p) { return TestSupport::CaseName(p.param.what); });
 
 }  // namespace

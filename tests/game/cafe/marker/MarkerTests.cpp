@@ -139,25 +139,36 @@ TEST_F(MarkerTest, OnlyAnOfferedMarkerTakesPayment) {
     }
 }
 
-TEST_F(MarkerTest, HapticsAtMostFivePulsesNeverCloserThanTheDelayAndNoneWhenSwitchedOff) {
+TEST_F(MarkerTest, HapticsAsManyPulsesAsTheConfigSaysNeverCloserThanItsDelayAndNoneWhenSwitchedOff) {
     struct Case {
         int price;
         float completeTime;
         bool enabled;
+        int pulsesOverPrice;  // the marker config's HapticsAmount
+        float delay;          // and its HapticDelay
         size_t least, most;
     };
-    // 100 over 2 s: thresholds every 20, half a second apart. 10 over 0.2 s: a threshold every
-    // step, so the delay decides.
-    const Case cases[] = {{100, 2.0f, true, 5, 5}, {20, 0.4f, true, 1, 3}, {100, 2.0f, false, 0, 0}};
+    // 100 over 2 s: five thresholds every 20, half a second apart. 10 over 0.2 s: a threshold every
+    // step, so the delay decides. Ten thresholds over 2 s come 0.2 s apart, beyond a 0.15 s delay
+    // but within a 0.6 s one (steps fall on frames, so the 50 steps take a little over 2 s).
+    const Case cases[] = {
+        {100, 2.0f, true, 5, 0.15f, 5, 5},   {20, 0.4f, true, 5, 0.15f, 1, 3}, {100, 2.0f, false, 5, 0.15f, 0, 0},
+        {100, 2.0f, true, 2, 0.15f, 2, 2},   {100, 2.0f, true, 10, 0.15f, 10, 10},
+        {100, 2.0f, true, 10, 0.6f, 3, 4},   {100, 2.0f, true, 0, 0.15f, 0, 0},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.price << " in " << c.completeTime << " s, " << c.pulsesOverPrice
+                                        << " pulses, " << c.delay << " s apart");
         configs.clear();
         pulses.clear();
         Save().GameSettings().SetHapticEnabled(c.enabled);
         Marker* m = Offer(c.price, c.completeTime, 1000);
+        configs.back().HapticsAmount = c.pulsesOverPrice;
+        configs.back().HapticDelay = c.delay;
         Pay(m);
-        EXPECT_GE(pulses.size(), c.least) << c.price;
-        EXPECT_LE(pulses.size(), c.most) << c.price;
-        for (size_t i = 1; i < pulses.size(); ++i) EXPECT_GE(pulses[i] - pulses[i - 1], 0.15 - 1e-6) << c.price;
+        EXPECT_GE(pulses.size(), c.least);
+        EXPECT_LE(pulses.size(), c.most);
+        for (size_t i = 1; i < pulses.size(); ++i) EXPECT_GE(pulses[i] - pulses[i - 1], c.delay - 1e-6);
     }
 }
 

@@ -64,7 +64,7 @@ struct PlayerFixture : ::testing::Test {
         container.Bind<Player::Caffe::Wallet>();
         container.Start();
         tuning.speed = 4.0f;
-        auto* go = container.Instantiate(tw.World(), Cafe::CafePrefabs::PlayerPrefab(tuning, &kinds.cooked),
+        auto* go = container.Instantiate(tw.World(), Cafe::CafePrefabs::PlayerPrefab(tuning, CafeTest::ShippedPlayerBody(), &kinds.cooked),
                                          Vector3{0.0f}, Engine::Math::Identity);
         player = go->GetComponent<PlayerCaffe>();
         player->Init();
@@ -209,7 +209,7 @@ TEST(PlayerSpawn, ComingBackWithUnrewardedLootUsesThePierPoint) {
         container.Bind<Services::AssetFactoryService>();
         container.Start();
         auto gameData = std::make_shared<SO::GameDataSO>("Cafe", "Sea");
-        gameData->GetAssetLibrary().PlayerCaffeTemplate = Cafe::CafePrefabs::PlayerPrefab({}, &kinds.cooked);
+        gameData->GetAssetLibrary().PlayerCaffeTemplate = Cafe::CafePrefabs::PlayerPrefab({}, CafeTest::ShippedPlayerBody(), &kinds.cooked);
         auto* provider = tw.Create("Assets")->AddComponent<Services::AssetProviderService>(gameData);
         auto* start = tw.Create("Start");
         start->GetTransform().SetPosition({1, 0, 2});

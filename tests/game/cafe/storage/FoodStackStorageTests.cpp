@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using Content::Scripts::Cafe::Items::ResourceItem;
 using Content::Scripts::Cafe::Storage::FoodStackStorage;
 using Content::Scripts::SO::EResourceType;
@@ -172,7 +175,9 @@ TEST_P(HandOverMidPop, ItemEndsAtFullScaleInItsNewSlot) {
 }
 
 // Seconds after the spawn: at once (the pop has not begun), early, late in its 0.25 s.
-INSTANTIATE_TEST_SUITE_P(Times, HandOverMidPop, ::testing::Values(0.0, 0.05, 0.2));
+INSTANTIATE_TEST_SUITE_P(Times, HandOverMidPop, ::testing::Values(0.0, 0.05, 0.2), [](const auto& testCase) {
+    return "After" + std::to_string(std::lround(testCase.param * 1000.0)) + "ms";
+});
 
 TEST_F(StackFixture, LockedOrOtherKindOrFullStacksRefuseAndTheItemStaysInItsSource) {
     a->SpawnAndAdd();

@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoneyFormatTest,
                                            MoneyCase{1'234'567, "1.23M"}, MoneyCase{99'999'999, "100M"},
                                            MoneyCase{123'456'789, "123.5M"}, MoneyCase{INT_MAX, "2147.5M"},
                                            MoneyCase{-5, "-5"}, MoneyCase{-1'234'567, "-1,234,567"},
-                                           MoneyCase{INT_MIN, "-2,147,483,648"}));
+                                           MoneyCase{INT_MIN, "-2,147,483,648"}),
+                         [](const auto& testCase) {
+                             const int n = testCase.param.num;
+                             return (n < 0 ? "Minus" : "Of") + std::to_string(n < 0 ? -static_cast<long long>(n) : n);
+                         });
 
 TEST(MoneyFormatTest2, DoesNotFollowTheProcessLocale) {
     const std::string before = std::setlocale(LC_ALL, nullptr);
@@ -79,6 +83,7 @@ TEST(WeightTest, CallerGeneratorGivesTheSameShares) {
 }
 
 struct ChoiceCase {
+    const char* name;
     std::vector<float> weights;
     double value;
     int index;
@@ -91,10 +96,15 @@ TEST_P(WeightChoiceTest, EdgeDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WeightChoiceTest,
-                         ::testing::Values(ChoiceCase{{1, 0, 3}, 0.0, 0}, ChoiceCase{{1, 0, 3}, 0.2499, 0},
-                                           ChoiceCase{{1, 0, 3}, 0.25, 2}, ChoiceCase{{1, 0, 3}, 1.0, 2},
-                                           ChoiceCase{{0, 0, 0}, 0.5, 2}, ChoiceCase{{}, 0.5, -1},
-                                           ChoiceCase{{2, 2}, 0.5, 1}, ChoiceCase{{0, 5}, 0.0, 1}));
+                         ::testing::Values(ChoiceCase{"BottomPicksTheFirst", {1, 0, 3}, 0.0, 0},
+                                           ChoiceCase{"JustInsideTheFirstShare", {1, 0, 3}, 0.2499, 0},
+                                           ChoiceCase{"ShareEdgeSkipsAZeroWeight", {1, 0, 3}, 0.25, 2},
+                                           ChoiceCase{"TopPicksTheLast", {1, 0, 3}, 1.0, 2},
+                                           ChoiceCase{"AllZeroPicksTheLast", {0, 0, 0}, 0.5, 2},
+                                           ChoiceCase{"NoWeightsPickNothing", {}, 0.5, -1},
+                                           ChoiceCase{"EdgeBetweenEqualsGoesUp", {2, 2}, 0.5, 1},
+                                           ChoiceCase{"LeadingZeroWeightSkipped", {0, 5}, 0.0, 1}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(WeightTest, RecalculateNormalizesInPlaceAndLeavesAllZeroAlone) {
     std::vector<float> w{1.0f, 0.0f, 3.0f};
