@@ -1,7 +1,6 @@
 #include "game/cafe/visitors/VisitorPrefab.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -29,27 +28,6 @@ using Engine::GameObject;
 using Engine::MeshBuilder;
 using Engine::Vector3;
 namespace Models = Engine::Models;
-
-std::shared_ptr<const Engine::AnimatorController> AnimatorController() {
-    static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>();
-        c->name = "Visitor";
-        using T = Engine::AnimatorParameterType;
-        using M = Engine::AnimatorConditionMode;
-        c->parameters = {{"Velocity", T::Float}, {"Sitting", T::Bool}, {"Eating", T::Bool}};
-        Engine::AnimatorLayer base;
-        base.name = "Base";
-        base.defaultState = "Idle";
-        Engine::AnimatorState idle{"Idle", 1.0f, 1.0f, "", true, {}, {{"Walk", {{"Velocity", M::Greater, 0.01f}}}}};
-        Engine::AnimatorState walk{"Walk", 0.8f, 1.0f, "", true, {}, {{"Idle", {{"Velocity", M::Less, 0.01f}}}}};
-        Engine::AnimatorState sit{"Sit", 1.0f, 1.0f, "", true, {}, {{"Idle", {{"Sitting", M::IfNot, 0.0f}}}}};
-        base.states = {idle, walk, sit};
-        base.anyStateTransitions = {{"Sit", {{"Sitting", M::If, 0.0f}}, false, 1.0f, false}};
-        c->layers = {base};
-        return c;
-    }();
-    return controller;
-}
 
 namespace {
 
@@ -215,7 +193,7 @@ Engine::Prefab Build(const VisitorTemplateSO& tuning) {
         const Parts hidden = TemplateParts(*model);
         const size_t femaleTees = t->Female.UnderwearColors.size();
 
-        auto* animator = root.AddComponent<Engine::Animator>(AnimatorController());
+        auto* animator = root.AddComponent<Engine::Animator>(t->Animator.Controller);
 
         // The wish bubble: a world-space panel over the head, turned to the camera.
         GameObject* wish = world.CreateGameObject("Wish", &root.GetTransform());
