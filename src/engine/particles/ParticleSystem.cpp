@@ -4,6 +4,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 float ParticleRange::Draw() const { return min == max ? min : Random::Range(min, max); }
@@ -52,6 +54,24 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne();
 }
 
+void ParticleSystem::SetSharedMaterial(std::shared_ptr<const ParticleMaterial> material) {
+    if (material == sharedMaterial) return;
+    if (sharedMaterial) {
+        const ParticleMaterial* old = sharedMaterial.get();
+        const bool worn = std::any_of(particles.begin(), particles.end(), [old](const Particle& p) { return p.material == old; });
+        if (worn) wornMaterials.push_back(std::move(sharedMaterial));
+    }
+    sharedMaterial = std::move(material);
+}
+
+void ParticleSystem::ReleaseUnwornMaterials() {
+    if (wornMaterials.empty()) return;
+    std::erase_if(wornMaterials, [this](const std::shared_ptr<const ParticleMaterial>& m) {
+        return m != sharedMaterial &&
+               std::none_of(particles.begin(), particles.end(), [&m](const Particle& p) { return p.material == m.get(); });
+    });
+}
+
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles.size()) >= std::max(settings.maxParticles, 0)) return;
     Particle p;
@@ -67,6 +87,10 @@ void ParticleSystem::EmitOne() {
     p.lifetime = std::max(settings.startLifetime.Draw(), 1e-4f);
     p.startSize = p.size = settings.startSize.Draw();
     p.startColor = p.color = Math::Lerp(settings.startColorA, settings.startColorB, Random::Value());
+    if (sharedMaterial) {
+        p.material = sharedMaterial.get();
+        p.startColor = p.color = p.startColor * sharedMaterial->color;
+    }
     if (settings.simulationSpace == ParticleSimulationSpace::World) {
         const Transform& t = GetTransform();
         p.position = t.TransformPoint(start);
@@ -103,6 +127,7 @@ void ParticleSystem::Simulate(float dt) {
         if (settings.fadeOut) p.color.a = p.startColor.a * (1.0f - t);
     }
     std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    ReleaseUnwornMaterials();
 
     if (!playing) return;
     float duration = std::max(settings.duration, 1e-3f);

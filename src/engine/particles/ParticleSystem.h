@@ -2,6 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/particles/ParticleMaterial.h"
+
+#include <memory>
 
 #include <span>
 #include <vector>
@@ -51,6 +54,8 @@ struct Particle {
     float size = 0.0f;
     Color color{1.0f};
     float startSize = 0.0f;
+    // The look the system wore when this particle was emitted (none: plain discs of its colour).
+    const ParticleMaterial* material = nullptr;
     Color startColor{1.0f};
     float age = 0.0f;
     float lifetime = 1.0f;
@@ -66,6 +71,11 @@ public:
     const ParticleSystemSettings& Settings() const { return settings; }
     // Changes take effect for particles emitted afterwards.
     ParticleSystemSettings& EditSettings() { return settings; }
+
+    // The look of particles emitted from now on (their start colour is tinted by it); the system
+    // keeps the material alive while any particle wears it. None goes back to plain colours.
+    void SetSharedMaterial(std::shared_ptr<const ParticleMaterial> material);
+    const std::shared_ptr<const ParticleMaterial>& SharedMaterial() const { return sharedMaterial; }
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
@@ -95,12 +105,16 @@ private:
     void PlaySelf();
     void StopSelf(ParticleStopBehavior behavior);
     void EmitOne();
+    void ReleaseUnwornMaterials();
     void EmitBursts(float from, float to);
     template <class F>
     void ForEach(bool withChildren, F&& f);
 
     ParticleSystemSettings settings;
     std::vector<Particle> particles;
+    std::shared_ptr<const ParticleMaterial> sharedMaterial;
+    // Earlier looks still worn by live particles, dropped once nobody wears them.
+    std::vector<std::shared_ptr<const ParticleMaterial>> wornMaterials;
     float playbackTime = 0.0f;
     float emitAccumulator = 0.0f;
     bool playing = false;

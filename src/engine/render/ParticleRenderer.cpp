@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/UiParticleEmitter.h"
 #include "engine/render/Canvas2D.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 
@@ -22,7 +23,8 @@ void ParticleRenderer::CollectPoints(const World& world, std::vector<PointSprite
         if (!system->IsActiveAndEnabled()) return true;
         for (const Particle& p : system->Particles()) {
             if (!(p.size > 0.0f) || p.color.a <= 0.0f) continue;
-            out.push_back({system->WorldPosition(p), p.size, p.color});
+            const Texture* sprite = p.material ? p.material->sprite.get() : nullptr;
+            out.push_back({system->WorldPosition(p), p.size, p.color, sprite});
         }
         return true;
     });

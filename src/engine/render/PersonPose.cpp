@@ -22,6 +22,10 @@ constexpr int kVelocity = Animator::StringToHash("Velocity");
 constexpr int kHolding = Animator::StringToHash("Holding");
 constexpr int kCooking = Animator::StringToHash("Cooking");
 constexpr int kIdleCooking = Animator::StringToHash("IdleCooking");
+constexpr int kSitting = Animator::StringToHash("Sitting");
+constexpr int kEating = Animator::StringToHash("Eating");
+// A chair seat is this much below the hip of a standing person.
+constexpr float kSeatDrop = 0.35f;
 
 // Controllers without the parameter read as false, without the animator's warning.
 bool BoolParameter(const Animator& a, int id) { return a.HasParameter(id) && a.GetBool(id); }
@@ -60,6 +64,7 @@ void PersonPose::LateUpdate() {
     const float dt = Time::DeltaTime();
     time += dt;
     float walkTarget = 0.0f, holdTarget = 0.0f, cookTarget = 0.0f, diveTarget = 0.0f, strideTarget = stride;
+    float sitTarget = 0.0f, eatTarget = 0.0f;
     if (Animator* a = animator.Get(); a && a->LayerCount() > 0) {
         AnimatorStateInfo state = a->GetCurrentStateInfo(0);
         if (state.IsName("Walk")) {
@@ -71,6 +76,8 @@ void PersonPose::LateUpdate() {
         if (state.IsName("Dive")) diveTarget = 1.0f;
         holdTarget = BoolParameter(*a, kHolding) ? 1.0f : 0.0f;
         cookTarget = BoolParameter(*a, kCooking) || BoolParameter(*a, kIdleCooking) ? 1.0f : 0.0f;
+        sitTarget = BoolParameter(*a, kSitting) ? 1.0f : 0.0f;
+        eatTarget = BoolParameter(*a, kEating) ? 1.0f : 0.0f;
     }
     // The same blend at any frame rate.
     const float k = dt > 0.0f ? 1.0f - std::exp(-dt / kBlendTime) : 0.0f;
@@ -79,6 +86,8 @@ void PersonPose::LateUpdate() {
     cook = Approach(cook, cookTarget, k);
     dive = Approach(dive, diveTarget, k);
     stride = Approach(stride, strideTarget, k);
+    sit = Approach(sit, sitTarget, k);
+    eat = Approach(eat, eatTarget, k);
 
     const float swing = std::sin(phase) * walk * stride;
     const float legAngle = kStrideDegrees * swing;
@@ -88,17 +97,20 @@ void PersonPose::LateUpdate() {
     const float reach = -70.0f * hold;
     const float up = -165.0f * dive;
     const float chop = cook * (1.0f - hold) * (-45.0f + 25.0f * std::sin(time * 12.0f));
+    // A bite about every second and a half: up to the mouth, a pause, back down.
+    const float bite = eat * (1.0f - hold) * (-60.0f - 50.0f * std::max(0.0f, std::sin(time * 4.2f)));
+    const float seated = -90.0f * sit;
     // A leg swung out is shorter in height: lower the whole body by that much so the feet stay
     // down; at rest a slow breath and nod.
-    const float drop = -kLegLength * (1.0f - std::cos(Math::Deg2Rad * legAngle));
+    const float drop = -kLegLength * (1.0f - std::cos(Math::Deg2Rad * legAngle)) * (1.0f - sit) - kSeatDrop * sit;
     const float breath = 0.006f * std::sin(time * 2.2f) * (1.0f - walk);
     for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
         Vector3 euler{0.0f};
         float lift = drop;
-        if (i == legL) euler.x = legAngle;
-        if (i == legR) euler.x = -legAngle;
+        if (i == legL) euler.x = legAngle + seated;
+        if (i == legR) euler.x = -legAngle + seated;
         if (i == armL) euler.x = -armSwing + reach + up;
-        if (i == armR) euler.x = armSwing + reach + up + chop;
+        if (i == armR) euler.x = armSwing + reach + up + chop + bite;
         if (i == head) {
             euler.x = 2.0f * std::sin(time * 2.2f) * (1.0f - walk);
             lift += breath;

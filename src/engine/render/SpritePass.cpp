@@ -80,7 +80,7 @@ void SpritePass::Draw(const Camera& camera, const std::vector<PointSprite>& poin
     }
     for (const PointSprite& p : points) {
         float h = p.size * 0.5f;
-        quad(pointTexture, p.position, camRight * h, camUp * h, p.color);
+        quad(p.texture ? p.texture : pointTexture, p.position, camRight * h, camUp * h, p.color);
     }
     if (vertices.empty()) return;
 

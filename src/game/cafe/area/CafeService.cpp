@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/cafe/area/BaseArea.h"
+#include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/kitchen/KitchenArea.h"
+#include "game/cafe/reception/ReceptionArea.h"
 #include "game/cafe/marker/Marker.h"
 #include "game/config/MarkerSO.h"
 #include "game/economy/ExperienceService.h"
@@ -18,9 +20,11 @@ using Markers::EMarkerState;
 
 CafeService::CafeService() {
     // The per-class lists, in their fixed order: dining areas, refrigerators, kitchens, kitchen
-    // assistant areas, waiter assistant areas, upgrades areas, receptions. The classes other than
-    // the kitchen join through RegisterAreaClass when their areas are part of the cafe.
+    // assistant areas, waiter assistant areas, upgrades areas, receptions. The classes not built yet
+    // join through RegisterAreaClass when their areas are part of the cafe.
+    RegisterAreaClass<DiningArea>();
     RegisterAreaClass<KitchenArea>();
+    RegisterAreaClass<ReceptionArea>();
 }
 
 void CafeService::SetData(const SO::PurchaseAnimationSO* animation, std::vector<BaseArea*> areas) {

@@ -25,6 +25,7 @@ namespace Content::Scripts::Cafe::Area {
 
 class BaseArea;
 class KitchenArea;
+class ReceptionArea;
 class DiningArea;
 class Refrigerator;
 

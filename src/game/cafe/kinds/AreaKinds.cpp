@@ -68,6 +68,7 @@ void RegisterAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
                                                      const Scene::CafeSceneTuning&) -> Area::BaseArea* {
                                               return area.AddComponent<Area::SimplePurchasableObject>();
                                           }});
+    RegisterServiceAreaKinds(kinds);
 }
 
 }  // namespace Content::Scripts::Cafe

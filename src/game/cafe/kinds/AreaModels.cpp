@@ -64,6 +64,7 @@ void RegisterAreaModels(Utils::KindRegistry<AreaModel>& models) {
     models.Register("Lamps", &LampsModel);
     models.Register("Tables", [](Engine::Transform& holder) { TablesModel(holder, false); });
     models.Register("Parasols", [](Engine::Transform& holder) { TablesModel(holder, true); });
+    RegisterServiceAreaModels(models);
 }
 
 }  // namespace Content::Scripts::Cafe

@@ -66,5 +66,8 @@ void RegisterAreaModels(Utils::KindRegistry<AreaModel>& models);
 void RegisterFixtureKinds(Utils::KindRegistry<FixtureKind>& kinds);
 void RegisterSpotRoles(Utils::KindRegistry<SpotRole>& roles);
 void RegisterCafeKinds(CafeKinds& kinds);
+// The reception, its assistant and the dining areas, with their looks (ServiceArea*.cpp).
+void RegisterServiceAreaKinds(Utils::KindRegistry<AreaKind>& kinds);
+void RegisterServiceAreaModels(Utils::KindRegistry<AreaModel>& models);
 
 }  // namespace Content::Scripts::Cafe

@@ -15,24 +15,6 @@ using Engine::GameObject;
 using Engine::Vector3;
 namespace Models = Engine::Models;
 
-// Tables already wait on the dining spots.
-void DiningArea(Engine::World& world, const CafeLayout&, const CafeLayout::ReservedSpot& spot) {
-    for (float dx : {-1.1f, 1.1f}) {
-        GameObject* table = world.CreateGameObject("DiningTable");
-        Models::Table(*table, {0.93f, 0.87f, 0.76f, 1.0f});
-        table->GetTransform().SetPosition(spot.Position + Vector3{dx, 0.0f, 0.0f});
-    }
-}
-
-// The desk visitors will queue at.
-void Reception(Engine::World& world, const CafeLayout&, const CafeLayout::ReservedSpot& spot) {
-    GameObject* desk = world.CreateGameObject("ReceptionDesk");
-    desk->GetTransform().SetPosition(spot.Position + Vector3{0.0f, 0.5f, 0.0f});
-    desk->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Box({spot.Size.x * 0.6f, 1.0f, 0.7f}),
-                                             Models::SharedColor({0.86f, 0.5f, 0.36f, 1.0f}));
-    CafeParts::Solid(*desk, {spot.Size.x * 0.6f, 1.0f, 0.7f}, Vector3{0.0f});
-}
-
 // The pier the dives start from, out over the water from the deck's sea edge.
 void RampToPiers(Engine::World& world, const CafeLayout& layout, const CafeLayout::ReservedSpot& spot) {
     GameObject* pier = world.CreateGameObject("Pier");
@@ -46,8 +28,6 @@ void Nothing(Engine::World&, const CafeLayout&, const CafeLayout::ReservedSpot&)
 }  // namespace
 
 void RegisterSpotRoles(Utils::KindRegistry<SpotRole>& roles) {
-    roles.Register("Reception", &Reception);
-    roles.Register("DiningArea", &DiningArea);
     roles.Register("RampToPiers", &RampToPiers);
     roles.Register("Refrigerator", &Nothing);
     roles.Register("KitchenAssistantArea", &Nothing);

@@ -61,6 +61,8 @@ void CafeLayout::Read(Config::ConfigReader& r) {
     ReadVector2(r, "FloorSize", FloorSize);
     SO::ReadVector3(r, "PlayerStart", PlayerStart);
     SO::ReadVector3(r, "PlayerFromSea", PlayerFromSea);
+    r.ReadOr("EntranceX", EntranceX, 0.0f, Config::Range<float>{-FloorSize.x * 0.5f + 1.0f, FloorSize.x * 0.5f - 1.0f});
+    r.ReadOr("EntranceWidth", EntranceWidth, 3.0f, Config::Range<float>{1.2f, FloorSize.x * 0.5f});
     r.Read("Areas", Areas);
     r.ReadOr("Fixtures", Fixtures, std::vector<Fixture>{});
     r.ReadOr("ReservedSpots", ReservedSpots, std::vector<ReservedSpot>{});

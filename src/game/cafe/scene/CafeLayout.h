@@ -29,6 +29,9 @@ struct CafeLayout {
         float Yaw = 0.0f;  // degrees about +Y
         Engine::Vector3 MarkerOffset{0.0f, 0.0f, -2.0f};  // in the area's own frame: in front of it
         std::string Model;  // the look once bought ("Plants", "Lamps", "Tables"); empty: none
+        // Dining areas: how many seats around the table and what their plates take.
+        int Seats = 0;
+        Config::AssetRef<SO::ResourceItemSO> Food;
         void Read(Config::ConfigReader& r);
     };
     struct Fixture {
@@ -52,6 +55,10 @@ struct CafeLayout {
     Engine::Vector2 FloorSize{24.0f, 30.0f};
     Engine::Vector3 PlayerStart{0.0f};
     Engine::Vector3 PlayerFromSea{0.0f};
+    // The gate in the land-side railing where visitors come in and leave: its centre on the back
+    // edge (x; z is the edge) and its width. Defaults to the middle of the back edge.
+    float EntranceX = 0.0f;
+    float EntranceWidth = 3.0f;
     std::vector<Area> Areas;
     std::vector<Fixture> Fixtures;
     std::vector<ReservedSpot> ReservedSpots;

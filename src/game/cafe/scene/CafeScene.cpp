@@ -24,6 +24,7 @@
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
+#include "game/cafe/visitors/VisitorPrefab.h"
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/scene/CafeAreasBuilder.h"
@@ -32,6 +33,9 @@
 #include "game/cafe/marker/MarkerPanel.h"
 #include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
+#include "game/cafe/scene/GameplayScope.h"
+#include "game/cafe/visitors/VisitorsService.h"
+#include "game/config/CafeConfig.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
 #include "game/config/Registries.h"
@@ -50,6 +54,9 @@ using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
 namespace Models = Engine::Models;
+
+// From the reception's desk to the first spot of the line, world units.
+constexpr float ReceptionQueueDistance = 1.4f;
 
 GameObject* Part(Engine::World& world, const char* name, const std::shared_ptr<Engine::Mesh>& mesh, const Color& color,
                  const Vector3& at, const Vector3& euler = Vector3{0.0f}) {
@@ -104,7 +111,15 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
     };
     railing("RailingLeft", {-hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
     railing("RailingRight", {hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
-    railing("RailingBack", {0.0f, 0.0f, -hz}, layout.FloorSize.x, 0.0f);
+    // The land side has the gate the visitors come through.
+    const float gateLeft = layout.EntranceX - layout.EntranceWidth * 0.5f;
+    const float gateRight = layout.EntranceX + layout.EntranceWidth * 0.5f;
+    if (gateLeft > -hx) railing("RailingBack", {(-hx + gateLeft) * 0.5f, 0.0f, -hz}, gateLeft + hx, 0.0f);
+    if (gateRight < hx) railing("RailingBack", {(gateRight + hx) * 0.5f, 0.0f, -hz}, hx - gateRight, 0.0f);
+    for (float x : {gateLeft, gateRight}) {
+        Models::AddPart(*Part(world, "GatePost", Engine::MeshBuilder::Box({0.3f, 2.2f, 0.3f}), post, {x, 1.1f, -hz}), "Lamp",
+                        Engine::MeshBuilder::Sphere(0.2f, 8, 5), {1.0f, 0.9f, 0.55f, 1.0f}, {0.0f, 1.2f, 0.0f});
+    }
     // The sea edge: a low kerb keeps the player on the deck.
     GameObject* kerb = Part(world, "SeaKerb", Engine::MeshBuilder::Box({layout.FloorSize.x, 0.25f, 0.3f}),
                             {0.62f, 0.46f, 0.33f, 1.0f}, {0.0f, 0.1f, hz});
@@ -139,6 +154,33 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
     // What already stands on the spots kept for the cafe's future.
     for (const auto& spot : layout.ReservedSpots)
         if (const SpotRole* role = kinds.roles.Find(spot.Role)) (*role)(world, layout, spot);
+}
+
+// The visitors' service with its three points: they come in through the land-side gate, line up
+// in front of the reception (the line growing back towards the gate) and leave through the gate.
+void BuildVisitorPoints(Engine::World& world, const CafeLayout& layout, Engine::Transform& root) {
+    const float hz = layout.FloorSize.y * 0.5f;
+    auto point = [&](const char* name, const Vector3& at, const Engine::Quaternion& rotation) {
+        GameObject* go = world.CreateGameObject(name);
+        go->GetTransform().SetPositionAndRotation(at, rotation);
+        return &go->GetTransform();
+    };
+    Visitors::VisitorsService::Parts parts;
+    const Engine::Quaternion inward = Engine::Math::Euler(0.0f, 0.0f, 0.0f);
+    parts.visitorSpawnpoint = point("VisitorSpawnpoint", {layout.EntranceX - 0.6f, 0.0f, -hz + 0.8f}, inward);
+    parts.finishPoint = point("VisitorFinishPoint", {layout.EntranceX + 0.6f, 0.0f, -hz + 0.8f}, inward);
+    // In front of the first reception's desk, facing away from it.
+    Vector3 queueAt{layout.EntranceX, 0.0f, -hz + 2.0f};
+    Engine::Quaternion queueRotation = Engine::Math::Euler(0.0f, 180.0f, 0.0f);
+    for (const CafeLayout::Area& a : layout.Areas) {
+        if (a.Kind != "Reception") continue;
+        const Engine::Quaternion areaRotation = Engine::Math::Euler(0.0f, a.Yaw, 0.0f);
+        queueAt = a.Position + areaRotation * Vector3{0.0f, 0.0f, -ReceptionQueueDistance};
+        queueRotation = areaRotation * Engine::Math::Euler(0.0f, 180.0f, 0.0f);
+        break;
+    }
+    parts.visitorsQueuePoint = point("VisitorsQueuePoint", queueAt, queueRotation);
+    world.CreateGameObject("VisitorsService", &root)->AddComponent<Visitors::VisitorsService>()->SetData(parts);
 }
 
 }  // namespace
@@ -211,6 +253,9 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
+    BuildVisitorPoints(world, layout, root);
+    if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())
+        scope->SetData(&scene.Assets.Load<SO::CafeConfig>("CafeConfig"));
 
     // The areas with their markers and working parts, then the fixed pieces.
     // A tuning without the panel's layout (never the shipped one) still gets a view: an empty panel.
@@ -244,6 +289,7 @@ void AddCafeScene(GameContent& game) {
         CafePrefabs::PlayerPrefab(own, *tuning.Player, tuning.CarriedItem.asset).build(root);
     };
     game.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
+    game.Registries().Get<SO::TemplateLibrary>().Register("Visitor", Visitors::VisitorPrefab::Lazy(*assets, "VisitorTemplate"));
     game.AddCafeContent(&CafeScene::Build);
 }
 

@@ -6,6 +6,8 @@
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/input/MobileInputService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/visitors/VisitorFactory.h"
+#include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
@@ -15,9 +17,11 @@
 
 namespace Content::Scripts::Installers {
 
-// The cafe's rows in their table order; the visitors, the cafe screens, the tasks, the rewards and
-// the passive cafe take their places between them as they arrive.
+// The cafe's rows in their table order; the cafe screens, the tasks, the rewards and the passive
+// cafe take their places between them as they arrive.
 void CaffeInstaller::InstallBindings(Engine::Container& container) {
+    container.Bind<Cafe::Visitors::VisitorFactory>().Lazy();
+    BindService<Cafe::Visitors::VisitorsService>(container);
     BindService<Cafe::Area::CafeService>(container);
     BindService<Player::Caffe::CurrencyDispenseService>(container);
     BindService<Services::JoystickService>(container);

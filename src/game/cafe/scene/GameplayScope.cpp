@@ -1,6 +1,12 @@
 #include "game/cafe/scene/GameplayScope.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
+#include "game/cafe/area/BaseArea.h"
+#include "game/cafe/visitors/VisitorsService.h"
+#include "game/config/CafeConfig.h"
 #include "game/audio/AudioService.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/player/PlayerCaffe.h"
@@ -10,7 +16,9 @@
 namespace Content::Scripts::Scopes {
 
 void GameplayScope::Construct(Cafe::Area::CafeService& cafe, Services::Caffe::PlayerService& players,
-                              Player::Caffe::CurrencyDispenseService& dispense, Services::AudioService& audio) {
+                              Player::Caffe::CurrencyDispenseService& dispense, Services::AudioService& audio,
+                              Cafe::Visitors::VisitorsService& visitors) {
+    visitorsService = &visitors;
     cafeService = &cafe;
     playerService = &players;
     currencyDispenseService = &dispense;
@@ -20,7 +28,17 @@ void GameplayScope::Construct(Cafe::Area::CafeService& cafe, Services::Caffe::Pl
 void GameplayScope::Start() {
     if (started || !cafeService) return;
     started = true;
+    if (cafeConfig) {
+        visitorsService->Init(cafeConfig->VisitorsQueueConfig);
+    } else {
+        Engine::Log::Error("GameplayScope: no cafe config; the visitors line up with the default queue settings");
+        visitorsService->Init(SO::VisitorQueueConfig{});
+    }
     cafeService->LoadCafe();
+    BakeNavigation();
+    // A bought area brings its tables and counters: the walkers go round them from then on.
+    for (Cafe::Area::BaseArea* area : cafeService->OpenableAreas())
+        purchaseSubscriptions.push_back(area->OnPurchased.Add([this] { BakeNavigation(); }));
     playerService->LoadPlayer();
     // The coin stream starts at the player; without one (a broken template, logged) there is none.
     if (Player::Caffe::PlayerCaffe* player = playerService->Player())
@@ -28,6 +46,9 @@ void GameplayScope::Start() {
     audioService->PlayMusicCaffe();
 }
 
-void GameplayScope::OnDestroy() {}
+void GameplayScope::BakeNavigation() {
+    if (!GetWorld().GetSystem<Engine::NavigationSystem>().Build())
+        Engine::Log::Error("GameplayScope: the cafe floor has nothing walkable; visitors stand still");
+}
 
 }  // namespace Content::Scripts::Scopes

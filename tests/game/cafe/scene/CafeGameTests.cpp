@@ -1,7 +1,9 @@
 // The real game started headless with the shipped assets: the player, steered with the on-screen
-// stick, cooks at the first kitchen and pays a marker off.
+// stick, cooks at the first kitchen and pays a marker off; cooks, seats a visitor at the reception,
+// serves it and picks up what it paid.
 
 #include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Joystick.h"
@@ -9,6 +11,12 @@
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/area/CafeService.h"
+#include "game/cafe/dining/DiningArea.h"
+#include "game/cafe/dining/SittingPlace.h"
+#include "game/cafe/items/InputTrigger.h"
+#include "game/cafe/reception/ReceptionArea.h"
+#include "game/cafe/visitors/Visitor.h"
+#include "game/cafe/visitors/VisitorsService.h"
 #include "game/cafe/items/FoodDispenser.h"
 #include "game/items/GridCurrencyStorage.h"
 #include "game/cafe/kitchen/KitchenArea.h"
@@ -134,7 +142,10 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     EXPECT_EQ(hud->MoneyText()->GetText(), std::to_string(Save().Resources().GetAmount(EResourceType::Money)));
 
     // Walking over the money pile flies all of it into the wallet.
-    auto* pile = tw.World().FindObjectOfType<Cafe::Currency::GridCurrencyStorage>();
+    // The starting pile on the floor (the reception's and tables' piles are still empty).
+    Cafe::Currency::GridCurrencyStorage* pile = nullptr;
+    for (auto* p : tw.World().FindObjectsOfType<Cafe::Currency::GridCurrencyStorage>())
+        if (p->StoredAmount() > 0) pile = p;
     ASSERT_NE(pile, nullptr);
     const int before = Save().Resources().GetAmount(EResourceType::Money);
     const int inPile = pile->StoredAmount();
@@ -143,6 +154,87 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::Money) == before + inPile; },
                            60 * 10),
               0);
+}
+
+TEST_F(CafeGameTest, APlayerCooksSeatsAVisitorServesItAndCollectsWhatItPaid) {
+    auto* kitchen = dynamic_cast<Cafe::Area::KitchenArea*>(Area("Kitchen1"));
+    auto* reception = dynamic_cast<Cafe::Area::ReceptionArea*>(Area("Reception"));
+    auto* dining = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining1"));
+    ASSERT_NE(kitchen, nullptr);
+    ASSERT_NE(reception, nullptr);
+    ASSERT_NE(dining, nullptr);
+    // The first kitchen, the reception and the first table open by themselves.
+    ASSERT_TRUE(reception->IsPurchased());
+    ASSERT_TRUE(dining->IsPurchased());
+    Save().Resources().SetAmount(EResourceType::RawFish, 4);
+
+    // Cook, then take the dishes at the counter.
+    ASSERT_TRUE(WalkTo(kitchen->CookingPoint()->Position()));
+    ASSERT_GE(tw.StepUntil([&] { return kitchen->OutputStorage()->Count() >= 3; }, 60 * 20), 0);
+    Engine::Transform* pickUp = nullptr;
+    for (auto* d : tw.World().FindObjectsOfType<Cafe::Items::FoodDispenser>())
+        if (d->GetTransform().IsChildOf(kitchen->GetTransform())) pickUp = &d->GetTransform();
+    ASSERT_NE(pickUp, nullptr);
+    ASSERT_TRUE(WalkTo(pickUp->Position()));
+    ASSERT_GE(tw.StepUntil([&] { return player->Storage()->Count() >= 3; }, 60 * 5), 0);
+
+    // Visitors have come in through the gate and wait in line; standing at the reception seats one.
+    auto* visitors = tw.World().FindObjectOfType<Cafe::Visitors::VisitorsService>();
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_TRUE(WalkTo(reception->Trigger()->GetTransform().Position(), 0.3f));
+    ASSERT_GE(tw.StepUntil([&] { return dining->BusyPlace() != nullptr; }, 60 * 15), 0);
+    Cafe::Area::SittingPlace* seat = dining->BusyPlace();
+    EXPECT_GT(reception->CurrencyStorage()->StoredAmount(), 0);
+    const int carried = player->Storage()->Count();
+    const int before = Save().Resources().GetAmount(EResourceType::Money);
+    // Off to the table before a second visitor is sent; the first walks round the tables to its
+    // chair and sits down, and the dishes go onto its plate.
+    const Engine::Vector3 table = dining->GetTransform().Position();
+    ASSERT_TRUE(WalkTo(table + Engine::Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
+    ASSERT_GE(tw.StepUntil([&] { return seat->CurrentVisitor() != nullptr; }, 60 * 20), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").Visitors, 1);
+    const int wanted = seat->Storage()->Capacity();
+    const int reward = seat->RewardAmount();
+    ASSERT_GT(wanted, 0);
+    ASSERT_GT(reward, 0);
+    ASSERT_GE(tw.StepUntil([&] { return player->Storage()->Count() == carried - wanted; }, 60 * 5), 0);
+    ASSERT_GE(tw.StepUntil([&] { return seat->CurrentVisitor() == nullptr; }, 60 * 20), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").Visitors, 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").OutputResources, reward);
+    ASSERT_TRUE(WalkTo(dining->CurrencyStorage()->GetTransform().Position(), 0.2f));
+    ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::Money) >= before + reward; },
+                           60 * 10),
+              0);
+    EXPECT_EQ(dining->CurrencyStorage()->StoredAmount(), 0);
+    EXPECT_EQ(Save().AreaDatas().GetData("Dining1").OutputResources, 0);
+}
+
+// The walkable floor is baked once the bought areas stand, and again when one is bought: walkers
+// go round the tables, and the gate in the land-side railing lets them in.
+TEST_F(CafeGameTest, TheFloorIsBakedRoundTheBoughtTablesAndAgainAfterAPurchase) {
+    auto& navigation = tw.World().GetSystem<Engine::NavigationSystem>();
+    ASSERT_TRUE(navigation.IsBuilt());
+    auto onFloor = [&](const Engine::Vector3& p) {
+        Engine::Vector3 hit;
+        return navigation.SamplePosition(p, 0.05f, hit);
+    };
+    auto tableOf = [](Cafe::Area::DiningArea& area) {
+        return area.Places()[0]->SittingPoint()->Position() + area.Places()[0]->SittingPoint()->Forward() * 1.0f;
+    };
+    auto* first = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining1"));
+    auto* second = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining2"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(onFloor(tableOf(*first)));
+    EXPECT_TRUE(onFloor(tableOf(*second)));  // not bought yet: nothing stands there
+    for (const auto& seat : first->Places()) EXPECT_TRUE(onFloor(seat->ArrivePoint()->Position()));
+    auto* visitors = tw.World().FindObjectOfType<Cafe::Visitors::VisitorsService>();
+    ASSERT_NE(visitors, nullptr);
+    EXPECT_TRUE(onFloor(visitors->Queue()->GetNextPosition(0)));
+
+    second->Purchase();
+    EXPECT_FALSE(onFloor(tableOf(*second)));
+    for (const auto& seat : second->Places()) EXPECT_TRUE(onFloor(seat->ArrivePoint()->Position()));
 }
 
 }  // namespace

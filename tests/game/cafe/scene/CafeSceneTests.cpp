@@ -1,7 +1,7 @@
 // The shipped cafe layout built headless: the first kitchen opens by itself, the player cooks
 // there from wallet fish, and paying a marker opens its area.
 
-#include "../AreaTestSupport.h"
+#include "../dining/DiningTestSupport.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -57,6 +57,15 @@ protected:
         container.BindInstance<Services::HapticService>(*haptic);
         container.BindInstance<Services::ExperienceService>(Experience());
         container.BindInstance<Cafe::Items::ItemTemplateLibrary>(kinds.templates);
+        // The reception and the tables send and seat visitors through the visitor service.
+        gameData->GetAssetLibrary().VisitorTemplate = CafeTest::DiningFixture::VisitorTemplate();
+        provider = tw.Create("AssetProvider")->AddComponent<Services::AssetProviderService>(gameData);
+        factory = std::make_unique<Cafe::Visitors::VisitorFactory>(*provider, Experience(), assetFactory);
+        visitors = tw.Create("VisitorsService")->AddComponent<Cafe::Visitors::VisitorsService>();
+        visitors->Construct(*factory, *cafe);
+        visitors->Init(SO::VisitorQueueConfig{});
+        container.BindInstance<Cafe::Visitors::VisitorsService>(*visitors);
+        container.BindInstance<Cafe::Area::CafeService>(*cafe);
         container.Start();
         for (Cafe::Area::BaseArea* area : built.areas) container.InjectGameObject(area->GetGameObject());
         container.Inject(*cafe);
@@ -82,6 +91,11 @@ protected:
     Config::AssetDatabase assets{REEF_SOURCE_ASSETS, &registries};
     Engine::Container container;
     CafeTest::Kinds kinds;
+    Services::AssetFactoryService assetFactory{container, tw.World()};
+    std::shared_ptr<SO::GameDataSO> gameData = std::make_shared<SO::GameDataSO>();
+    Services::AssetProviderService* provider = nullptr;
+    std::unique_ptr<Cafe::Visitors::VisitorFactory> factory;
+    Cafe::Visitors::VisitorsService* visitors = nullptr;
     SO::PurchaseAnimationSO purchase;
     Cafe::Scene::CafeSceneTuning tuning;
     CafeLayout layout;
@@ -101,6 +115,24 @@ TEST_F(CafeSceneTest, AFreshCafeOpensTheFirstKitchenByItselfAndOffersWhatLevelOn
     EXPECT_EQ(Area("Kitchen2")->BuyMarker()->CurrentState(), EMarkerState::Locked);
     EXPECT_EQ(Area("Terrace")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);  // plants first
     EXPECT_EQ(Area("Parasols")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);
+    // The reception and the first table open by themselves after the kitchen; the tables after
+    // them come one level apart, the host last.
+    EXPECT_TRUE(Area("Reception")->IsPurchased());
+    EXPECT_TRUE(Area("Dining1")->IsPurchased());
+    EXPECT_EQ(Area("Dining2")->BuyMarker()->CurrentState(), EMarkerState::Available);
+    EXPECT_EQ(Area("Dining3")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);
+    EXPECT_EQ(Area("Dining4")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);
+    EXPECT_EQ(Area("ReceptionAssistant")->BuyMarker()->CurrentState(), EMarkerState::NonInitialized);
+    int seats = 0, diningAreas = 0;
+    for (Cafe::Area::BaseArea* a : *cafe->GetAreas<Cafe::Area::DiningArea>()) {
+        const auto* dining = static_cast<Cafe::Area::DiningArea*>(a);
+        EXPECT_GE(dining->Places().size(), 2u);
+        EXPECT_LE(dining->Places().size(), 4u);
+        seats += static_cast<int>(dining->Places().size());
+        ++diningAreas;
+    }
+    EXPECT_EQ(diningAreas, 4);
+    EXPECT_EQ(seats, 13);
     // The cheapest offered price is within reach of a new player's money plus the pile on the floor.
     int pile = 0;
     for (auto& f : layout.Fixtures) pile += f.Kind == "MoneyPile" ? f.Amount : 0;

@@ -10,6 +10,7 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
@@ -112,6 +113,7 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Joystick", &root)->AddComponent<Services::JoystickService>();
     scene.World.CreateGameObject("Cameras", &root)->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
+    scene.World.CreateGameObject("Visitors", &root)->AddComponent<Cafe::Visitors::VisitorsService>();
 }
 
 class CompositionTest : public ::testing::Test {
