@@ -115,7 +115,8 @@ REEF_FUZZ_TARGET(DataFile) {
     const std::string file = input.substr(0, newline);
     Game& game = TheGame();
     // Only the shipped files: a name is never a way out of the copy.
-    if (file.find("..") != std::string::npos || !file.ends_with(".json") || !fs::is_regular_file(game.root / file))
+    std::error_code ec;
+    if (file.find("..") != std::string::npos || !file.ends_with(".json") || !fs::is_regular_file(game.root / file, ec))
         return 0;
     const fs::path path = game.root / file;
     const fs::path shipped = fs::path(REEF_SOURCE_ASSETS) / file;
