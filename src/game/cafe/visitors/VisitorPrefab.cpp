@@ -1,7 +1,6 @@
 #include "game/cafe/visitors/VisitorPrefab.h"
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -29,27 +28,6 @@ using Engine::GameObject;
 using Engine::MeshBuilder;
 using Engine::Vector3;
 namespace Models = Engine::Models;
-
-std::shared_ptr<const Engine::AnimatorController> AnimatorController() {
-    static const std::shared_ptr<const Engine::AnimatorController> controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>();
-        c->name = "Visitor";
-        using T = Engine::AnimatorParameterType;
-        using M = Engine::AnimatorConditionMode;
-        c->parameters = {{"Velocity", T::Float}, {"Sitting", T::Bool}, {"Eating", T::Bool}};
-        Engine::AnimatorLayer base;
-        base.name = "Base";
-        base.defaultState = "Idle";
-        Engine::AnimatorState idle{"Idle", 1.0f, 1.0f, "", true, {}, {{"Walk", {{"Velocity", M::Greater, 0.01f}}}}};
-        Engine::AnimatorState walk{"Walk", 0.8f, 1.0f, "", true, {}, {{"Idle", {{"Velocity", M::Less, 0.01f}}}}};
-        Engine::AnimatorState sit{"Sit", 1.0f, 1.0f, "", true, {}, {{"Idle", {{"Sitting", M::IfNot, 0.0f}}}}};
-        base.states = {idle, walk, sit};
-        base.anyStateTransitions = {{"Sit", {{"Sitting", M::If, 0.0f}}, false, 1.0f, false}};
-        c->layers = {base};
-        return c;
-    }();
-    return controller;
-}
 
 namespace {
 
@@ -206,18 +184,22 @@ Engine::Prefab Build(const VisitorTemplateSO& tuning) {
         agent->SetHeight(t->Height);
 
         GameObject* model = world.CreateGameObject("Model", &root.GetTransform());
-        Models::Person(*model);
+        // Sleeves in the skin colour: every shirt of the looks reads as short-sleeved.
+        Models::PersonLook bare;
+        bare.shirt = bare.skin;
+        Models::Person(*model, bare);
         GameObject* head = Find(*model, "Head");
         const Wear wear = BuildWear(*model, head ? *head : *model, t->Female, t->Male);
         const Parts hidden = TemplateParts(*model);
         const size_t femaleTees = t->Female.UnderwearColors.size();
 
-        auto* animator = root.AddComponent<Engine::Animator>(AnimatorController());
+        auto* animator = root.AddComponent<Engine::Animator>(t->Animator.Controller);
 
         // The wish bubble: a world-space panel over the head, turned to the camera.
         GameObject* wish = world.CreateGameObject("Wish", &root.GetTransform());
         wish->GetTransform().SetLocalPosition({0.0f, t->WishHeight, 0.0f});
-        wish->AddComponent<View::Billboard>();
+        // The panel's face is its back side (-Z): it looks away from the camera to read the right way round.
+        wish->AddComponent<View::Billboard>()->OffsetDirection = Vector3{0.0f, 0.0f, 1.0f};
         GameObject* canvasObject = world.CreateGameObject("Canvas", &wish->GetTransform());
         static const Engine::UiLayout noLayout;
         const Engine::UiLayout& layout = t->WishLayout ? t->WishLayout->Layout : noLayout;

@@ -5,10 +5,6 @@
 #include <memory>
 #include <string>
 
-namespace Engine {
-class AnimatorController;
-}
-
 namespace Content::Scripts::Config {
 class AssetDatabase;
 }
@@ -19,12 +15,8 @@ struct VisitorTemplateSO;
 
 namespace VisitorPrefab {
 
-// "Velocity" (float, the squared walking speed), "Sitting" and "Eating" (bools), with idle,
-// walk, sit and eat states the person's pose reads.
-std::shared_ptr<const Engine::AnimatorController> AnimatorController();
-
 // The visitor template: a person with four looks per gender made of switchable parts (hair, hat,
-// outer wear, under wear), a navigation agent, the animator, the wish bubble (a world-space popup
+// outer wear, under wear), a navigation agent, the animator from its graph, the wish bubble (a world-space popup
 // built from the tuning's layout, with a "Amount" text) and the emoji effect. `tuning` must
 // outlive the copies' construction (configuration assets live for the whole run).
 Engine::Prefab Build(const VisitorTemplateSO& tuning);

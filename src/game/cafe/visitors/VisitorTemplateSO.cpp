@@ -54,6 +54,19 @@ void VisitorTemplateSO::Read(Config::ConfigReader& r) {
     r.Read("StoppingDistance", StoppingDistance, Range<float>{0.0f, 0.09f});
     r.Read("Radius", Radius, Range<float>{0.05f, 2.0f});
     r.Read("Height", Height, Range<float>{0.5f, 4.0f});
+    r.Read("Animator", Animator);
+    struct Needed {
+        const char* name;
+        Engine::AnimatorParameterType type;
+    };
+    for (Needed n : {Needed{"Velocity", Engine::AnimatorParameterType::Float}, Needed{"Sitting", Engine::AnimatorParameterType::Bool},
+                     Needed{"Eating", Engine::AnimatorParameterType::Bool}}) {
+        bool found = false;
+        for (const Engine::AnimatorParameterDef& d : Animator.Controller->parameters) found |= d.name == n.name && d.type == n.type;
+        if (!found)
+            r.Fail("Animator", std::string("expected a ") + (n.type == Engine::AnimatorParameterType::Float ? "Float" : "Bool") +
+                                   " parameter \"" + n.name + "\"");
+    }
     r.Read("WishLayout", WishLayout);
     r.Read("WishHeight", WishHeight, Range<float>{0.0f, 10.0f});
     r.Read("WishWidth", WishWidth, Range<float>{0.05f, 5.0f});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/config/AnimatorControllerAsset.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/UiLayoutAsset.h"
 
@@ -35,6 +36,9 @@ struct VisitorTemplateSO {
     float StoppingDistance = 0.05f;  // metres
     float Radius = 0.3f;             // metres
     float Height = 1.7f;             // metres
+    // Needs "Velocity" (Float, the squared speed), "Sitting" and "Eating" (Bool); a "Walk" state
+    // is what the person's pose swings the legs in.
+    Config::AnimatorControllerAsset Animator;
     // Wish bubble.
     Config::AssetRef<Config::UiLayoutAsset> WishLayout;
     float WishHeight = 2.25f;  // metres above the feet

@@ -43,8 +43,11 @@ TEST(VisitorAssets, TheShippedTuningLoadsCleanAndMakesAWalkingVisitorWithItsBubb
     visitor->WishView().UpdateVisuals(3);
     visitor->SetNewSkin();
     visitor->PlayEmoji();
-    tw.Step(3);
-    EXPECT_GT(visitor->Emojies().EmojiEffect()->ParticleCount(), 0u);
+    tw.StepSeconds(0.5);
+    Engine::ParticleSystem* effect = visitor->Emojies().EmojiEffect();
+    ASSERT_GT(effect->ParticleCount(), 0u);
+    for (const Engine::Particle& p : effect->Particles())
+        EXPECT_GT(effect->WorldPosition(p).y, tuning.EmojiHeight) << "rising over the head";
 }
 
 TEST(VisitorAssets, BrokenTuningIsRefusedNamingTheKey) {
@@ -65,6 +68,10 @@ TEST(VisitorAssets, BrokenTuningIsRefusedNamingTheKey) {
         {"Emojis[0].Sprite", [](nlohmann::json& j) { j["Emojis"][0]["Sprite"] = "Skull"; }},
         {"Emojis[1].Chance", [](nlohmann::json& j) { j["Emojis"][1]["Chance"] = 1.5; }},
         {"StoppingDistance", [](nlohmann::json& j) { j["StoppingDistance"] = 0.5; }},
+        {"Animator", [](nlohmann::json& j) { j["Animator"]["parameters"][1]["type"] = "Float"; }},
+        {"Animator.layers[0].states[1].transitions[0].to", [](nlohmann::json& j) {
+             j["Animator"]["layers"][0]["states"][1]["transitions"][0]["to"] = "Run";
+         }},
         {"Male.HatColors", [](nlohmann::json& j) { j["Male"]["HatColors"] = nlohmann::json::array(); }},
         {"Female.HairColors[1]", [](nlohmann::json& j) { j["Female"]["HairColors"][1] = "brown"; }},
     };

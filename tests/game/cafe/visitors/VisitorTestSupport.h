@@ -19,6 +19,7 @@
 #include "game/cafe/visitors/VisitorTemplateSO.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/PurchaseAnimationSO.h"
+#include "game/config/AssetDatabase.h"
 #include "game/config/UiLayoutAsset.h"
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/boot/AssetProviderService.h"
@@ -77,25 +78,12 @@ public:
     }
 };
 
-// The bubble: just the number.
-inline const Content::Scripts::Config::UiLayoutAsset& WishLayout() {
-    static const Content::Scripts::Config::UiLayoutAsset layout = [] {
-        Content::Scripts::Config::UiLayoutAsset a;
-        a.Layout.size = {100.0f, 100.0f};
-        Engine::UiLayoutNode amount;
-        amount.name = "Amount";
-        amount.size = {100.0f, 100.0f};
-        amount.text = Engine::UiTextDesc{};
-        a.Layout.nodes.push_back(amount);
-        return a;
-    }();
-    return layout;
-}
-
-// The visitor template tuned for the tests: quick to speed up, exact to stop.
+// The shipped visitor (its graph and bubble) tuned for the tests: quick to speed up, exact to
+// stop, emoji weights 0.2, 0.3 and 0.5, two colours of everything.
 inline Content::Scripts::Cafe::Visitors::VisitorTemplateSO Tuning() {
-    Content::Scripts::Cafe::Visitors::VisitorTemplateSO t;
-    t.WishLayout = {"ui/VisitorWish", &WishLayout()};
+    static Content::Scripts::Config::AssetDatabase shipped(REEF_SOURCE_ASSETS);
+    Content::Scripts::Cafe::Visitors::VisitorTemplateSO t =
+        shipped.Load<Content::Scripts::Cafe::Visitors::VisitorTemplateSO>("VisitorTemplate");
     t.Speed = 3.0f;
     t.Acceleration = 20.0f;
     t.StoppingDistance = 0.0f;

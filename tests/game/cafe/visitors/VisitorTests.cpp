@@ -3,7 +3,10 @@
 
 #include "VisitorTestSupport.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "game/cafe/view/Popup.h"
 
 #include <set>
 
@@ -72,6 +75,28 @@ TEST_F(VisitorTest, TheWalkBlendReadsTheSquaredSpeed) {
     ASSERT_NEAR(glm::length(v), 2.0f, 0.02f) << "walking at full speed";
     EXPECT_NEAR(visitor->Movement().Velocity(), glm::dot(v, v), 1e-4f);
     EXPECT_NEAR(visitor->Animations().GetAnimator()->GetFloat("Velocity"), 4.0f, 0.1f);
+}
+
+TEST_F(VisitorTest, TheWishBubbleShowsTheNumberOverTheHeadReadingLeftToRightOnScreen) {
+    auto* cameraObject = tw.Create("MainCamera");
+    cameraObject->GetTransform().SetPositionAndRotation({0.0f, 12.0f, -16.0f}, Engine::Math::Euler(50.0f, 0.0f, 0.0f));
+    cameraObject->AddComponent<Engine::Camera>();
+    Content::Scripts::Cafe::View::Popup* popup = visitor->WishView().GetPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsShown()) << "hidden until a seat asks";
+    visitor->WishView().UpdateVisuals(12);
+    visitor->WishView().Show();
+    tw.StepSeconds(1.0);
+    EXPECT_TRUE(popup->GetGameObject().ActiveInHierarchy());
+    auto* text = popup->GetGameObject().GetComponentInChildren<Engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), "12");
+    EXPECT_GT(popup->GetTransform().Position().y, Pos(visitor).y + tuning.Height);
+    // The panel's +X (where its text runs) is the screen's right, not mirrored.
+    EXPECT_GT(glm::dot(popup->GetTransform().Right(), cameraObject->GetTransform().Right()), 0.99f);
+    visitor->WishView().Hide();
+    tw.StepSeconds(1.0);
+    EXPECT_FALSE(popup->GetGameObject().ActiveSelf());
 }
 
 TEST(VisitorEmojiChoice, ADrawPicksTheFirstEntryWhoseChanceExceedsWhatIsLeft) {
