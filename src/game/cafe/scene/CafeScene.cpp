@@ -287,6 +287,7 @@ void AddCafeScene(GameContent& game) {
         own.speed = tuning.PlayerSpeed;
         own.rotationSpeed = tuning.PlayerRotationSpeed;
         own.capacity = tuning.PlayerCapacity;
+        own.stackGap = tuning.CarriedStackGap;
         own.receiveAnimation = tuning.ReceiveAnimation.asset;
         CafePrefabs::PlayerPrefab(own, *tuning.Player, tuning.CarriedItem.asset).build(root);
     };

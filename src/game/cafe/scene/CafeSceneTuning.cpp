@@ -67,6 +67,7 @@ void CafeSceneTuning::Read(Config::ConfigReader& r) {
     r.Read("PlayerSpeed", PlayerSpeed, Config::Range<float>{0.1f, 50.0f});
     r.Read("PlayerRotationSpeed", PlayerRotationSpeed, Config::Range<float>{0.1f, 100.0f});
     r.Read("PlayerCapacity", PlayerCapacity, Config::Range<int>{1, 50});
+    r.ReadOr("CarriedStackGap", CarriedStackGap, 0.0f, Config::Range<float>{0.0f, 0.5f});
     r.Read("MarkerZoneSize", MarkerZoneSize, Range<float>{0.5f, 10.0f});
     r.Read("Hud", Hud);
     r.Read("Joystick", Joystick);

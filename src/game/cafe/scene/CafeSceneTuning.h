@@ -55,6 +55,7 @@ struct CafeSceneTuning {
     float PlayerSpeed = 5.0f;
     float PlayerRotationSpeed = 12.0f;
     int PlayerCapacity = 5;
+    float CarriedStackGap = 0.0f;  // metres of air between two items the player carries
     float MarkerZoneSize = 1.8f;  // metres along each side of the square a price marker listens on
     HudSettings Hud;
     JoystickSettings Joystick;
