@@ -27,6 +27,8 @@
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/view/Popup.h"
+#include "game/items/ResourceItem.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 #include "support/TestWorld.h"
@@ -261,6 +263,28 @@ TEST_F(CafeGameTest, ThePlayerStopsAtATableAndAChairInsteadOfWalkingThrough) {
         off.y = 0.0f;
         EXPECT_GT(glm::length(off), c.keepOff) << c.what;
     }
+}
+
+// The carried stack reads item by item, and a full one shows its sign over the player's head.
+TEST_F(CafeGameTest, AFullCarriedStackShowsItsSignAndItsItemsStandApart) {
+    Cafe::Storage::FoodStackStorage* arms = player->Storage();
+    ASSERT_NE(arms, nullptr);
+    Engine::Transform* sign = player->GetTransform().Find("FullSign");
+    ASSERT_NE(sign, nullptr);
+    auto* popup = sign->GetGameObject().GetComponent<Cafe::View::Popup>();
+    ASSERT_NE(popup, nullptr);
+    tw.Step();
+    EXPECT_FALSE(popup->IsShown());
+    while (arms->HasEmptySpace()) arms->SpawnAndAdd();
+    tw.Step(30);
+    EXPECT_TRUE(popup->IsShown());
+    ASSERT_GE(arms->Count(), 2);
+    const auto& items = arms->StoredFood();
+    const float step = items[1]->GetTransform().LocalPosition().y - items[0]->GetTransform().LocalPosition().y;
+    EXPECT_GT(step, items[0]->GetMeshSize().y + 0.02f) << "items touch: the stack reads as one block";
+    arms->RemovePreviousFood();
+    tw.Step(30);
+    EXPECT_FALSE(popup->IsShown());
 }
 
 }  // namespace
