@@ -115,5 +115,5 @@ void FrameScaling(benchmark::State& state) {
 BENCHMARK(FrameScaling)->ArgName("objects")->Arg(10000)->Arg(40000)->Arg(80000)->Arg(160000)->Unit(benchmark::kMicrosecond);
 // A fixed number of frames, for instruction and cache counts on a busy machine:
 //   valgrind --tool=callgrind --toggle-collect='Engine::World::Step*' bench_EngineFrame
-//            --benchmark_filter=FrameScalingCounted/objects:160000$      (then divide by 103 frames)
+//            --benchmark_filter=FrameScalingCounted/objects:160000/   (then divide by 103 frames)
 BENCHMARK(FrameScaling)->Name("FrameScalingCounted")->ArgName("objects")->Arg(10000)->Arg(160000)->Iterations(100)->Unit(benchmark::kMicrosecond);

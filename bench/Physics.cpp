@@ -170,7 +170,7 @@ void BM_PhysicsStepScaling(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepScaling)->ArgName("colliders")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
 // A fixed number of steps, for instruction counts on a busy machine:
 //   valgrind --tool=callgrind --toggle-collect='Engine::PhysicsSystem::FixedStep*' bench_Physics
-//            --benchmark_filter=Counted/colliders:16000$      (then divide by 301 steps)
+//            --benchmark_filter=Counted/colliders:16000/   (then divide by 301 steps)
 BENCHMARK(BM_PhysicsStepScaling)->Name("BM_PhysicsStepScalingCounted")->ArgName("colliders")->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
