@@ -114,7 +114,7 @@ void PhysicsSystem::FixedStep(float dt) {
     SyncTransforms();
     impl->trees.Settle(impl->step);
     StepBodies(dt);
-    impl->contacts.Step(impl->proxies, impl->trees, impl->narrow);
+    impl->contacts.Step(impl->proxies, impl->trees, impl->narrow, impl->changes);
     ++phase;
 }
 

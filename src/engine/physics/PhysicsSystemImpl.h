@@ -43,6 +43,8 @@ struct PhysicsSystem::Impl {
     PhysicsInternal::ShapeSweep sweep{trees, narrow};
     PhysicsInternal::TriggerContacts contacts;
     uint64_t step = 0;
+    // Changes of place or shape so far (see ColliderProxy::changeStamp).
+    uint64_t changes = 0;
 
     Impl() { queryObject.setCollisionShape(&querySphere); }
     ~Impl() {
