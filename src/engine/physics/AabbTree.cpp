@@ -43,7 +43,7 @@ void AabbTree::Build(const std::vector<Aabb>& items) {
     area = 0.0f;
     for (const Node& n : nodes)
         for (int k = 0; k < 4; ++k)
-            if (n.child[k] != EmptyLane) area += HalfArea(LaneBox(n, k));
+            if (n.child[k] < 0 && n.child[k] != EmptyLane) area += HalfArea(LaneBox(n, k));
     builtArea = area;
 }
 
@@ -165,7 +165,7 @@ void AabbTree::Update(uint32_t item, const Aabb& box) {
         Aabb old = LaneBox(node, lane);
         // Nothing above changes once a lane keeps its box.
         if (old == b) break;
-        area += HalfArea(b) - HalfArea(old);
+        if (n == leaf.node) area += HalfArea(b) - HalfArea(old);
         SetLane(node, lane, b);
         b = NodeBox(node);
         lane = node.lane;

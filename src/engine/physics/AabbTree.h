@@ -34,8 +34,9 @@ public:
     void Build(const std::vector<Aabb>& boxes);
     void Update(uint32_t item, const Aabb& box);
     size_t Size() const { return leafOf.size(); }
-    // How much looser the refitted node boxes are than right after the build (1 = as built): the
-    // summed surface of all node boxes, which is what a query pays for in nodes it must open.
+    // How much looser the refitted leaf boxes are than right after the build (1 = as built), by
+    // their summed surface: what a query pays for in leaves it opens for nothing. The leaves
+    // loosen first and most as items wander; the boxes above follow them.
     float Looseness() const { return builtArea > 0.0f ? area / builtArea : 1.0f; }
 
     // Calls visit(item) for every item whose box overlaps `box`.
@@ -184,7 +185,7 @@ private:
 
     std::vector<Node> nodes;
     std::vector<Leaf> leaves;
-    // Summed HalfArea of every filled lane, now and as built.
+    // Summed HalfArea of the lanes that hold leaves, now and as built.
     float area = 0.0f;
     float builtArea = 0.0f;
     // Items and their boxes in leaf order, so a leaf's boxes sit side by side.
