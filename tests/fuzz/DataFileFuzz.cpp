@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -129,6 +130,13 @@ REEF_FUZZ_TARGET(DataFile) {
         for (char c : line)
             if (static_cast<unsigned char>(c) < 0x20) Fuzz::Broken("a config error line holds a control character");
     }
-    fs::copy_file(shipped, path, fs::copy_options::overwrite_existing);
+    // Put the shipped text back with plain writes (libFuzzer's timer signal can interrupt a copy).
+    static std::map<std::string, std::string> shippedTexts;
+    auto [it, added] = shippedTexts.try_emplace(file);
+    if (added) {
+        std::ifstream in(shipped, std::ios::binary);
+        it->second.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << it->second;
     return 0;
 }
