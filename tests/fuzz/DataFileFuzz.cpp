@@ -71,6 +71,13 @@ void ReadAsTheStartDoes(const std::string& file, Config::AssetDatabase& db, cons
     auto name = [&](std::string_view prefix) { return file.substr(prefix.size(), file.size() - prefix.size() - 5); };
     if (file == "scenes/Cafe.json") {
         (void)Cafe::CafeLayout::Load(db);
+    } else if (file == "scenes/Boot.json") {
+        // The boot scene's one setting, read as the start reads it.
+        const nlohmann::json doc = Config::AssetDatabase::ReadJsonFile(root / file);
+        Config::ConfigReader reader(doc, file, "", nullptr);
+        std::string backend;
+        reader.ReadOr("saveBackend", backend, std::string("File"));
+        reader.Finish();
     } else if (file.starts_with("ui/")) {
         db.Load<Config::UiLayoutAsset>("ui/" + name("ui/"));
     } else if (file == "config/InitialSaveData.json") {
