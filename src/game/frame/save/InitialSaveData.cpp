@@ -1,6 +1,7 @@
 #include "game/frame/save/InitialSaveData.h"
 
 #include "engine/core/Log.h"
+#include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 
 #include <fstream>
@@ -44,6 +45,9 @@ std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesy
         error = what;
         return nullptr;
     }
+    // Impossible counts and keys written twice in the new player's data: read, but said once.
+    if (const std::string adjusted = report.DescribeAdjusted(); !adjusted.empty())
+        Engine::Log::Warning("Initial save data {}: {}", file.string(), Config::PrintableText(adjusted));
     return data;
 }
 

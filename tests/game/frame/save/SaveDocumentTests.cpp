@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/save/SaveDocument.h"
 
@@ -5,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -352,6 +356,20 @@ TEST(InitialSaveDataTest, ShippedFileLoadsCleanlyAndGivesANewPlayerSomethingToCo
     EXPECT_EQ(data->General().CurExperience(), 0);
     EXPECT_GT(data->Resources().GetAmount(EResourceType::RawFish), 0);
     EXPECT_TRUE(data->GameSettings().IsMusicEnabled());
+}
+
+TEST(InitialSaveDataTest, ImpossibleCountsAndTwiceWrittenKeysAreReadAndSaidOnce) {
+    const auto file = std::filesystem::temp_directory_path() / ("initial-save-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"generalData":{"<CurExperience>k__BackingField":3,"<CurExperience>k__BackingField":7},)"
+                           R"("resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":-50}]}})";
+    Engine::LogCapture log;
+    auto data = InitialSaveData::LoadFromFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->General().CurExperience(), 7) << "the last of two keys is read";
+    EXPECT_EQ(data->Resources().GetAmount(EResourceType::Money), 0) << "a new player never starts in debt";
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace
