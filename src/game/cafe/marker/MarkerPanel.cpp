@@ -40,6 +40,8 @@ MarkerPanel BuildMarkerPanel(Marker& marker, const Engine::UiLayout& layout, flo
     MarkerView::Parts parts;
     parts.marker = &marker;
     parts.costText = ui.Get<Engine::Text>("Available/Cost");
+    // What the price buys, across the panel's top in either state.
+    parts.nameText = ui.Get<Engine::Text>("Name");
     parts.levelAmountText = ui.Get<Engine::Text>("Locked/Level");
     parts.fillProgress = ui.Get<Engine::Image>("Available/Fill");
     parts.availableVisuals = ui.Object("Available");
