@@ -59,6 +59,7 @@ protected:
         ASSERT_NE(renderer, nullptr) << "no window or renderer on the virtual display";
         renderer->OnDrawOverlay.Clear();
         renderer->OnDrawWorld.Clear();
+        renderer->OnDrawWorldLayers.Clear();
         GameObject* cam = tw.Create("Camera");
         camera = cam->AddComponent<Camera>();
         camera->backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};

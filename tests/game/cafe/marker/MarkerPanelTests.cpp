@@ -105,3 +105,30 @@ TEST_F(MarkerPanelTest, ALayoutMissingAPartIsLoggedAndTheRestStillWorks) {
     m->ChangeState(EMarkerState::Available);
     EXPECT_EQ(TextAt(p, "Available/Cost")->GetText(), "25") << "a saved remainder is what is due";
 }
+
+// The panel names what it sells in either state; a long name breaks at the space nearest its middle
+// so it fits the panel's width at a readable size.
+TEST_F(MarkerPanelTest, ThePanelNamesWhatItSells) {
+    const struct {
+        const char* name;
+        EMarkerState state;
+        const char* shown;
+    } cases[] = {
+        {"Grill", EMarkerState::Available, "Grill"},
+        {"Harbour tables", EMarkerState::Available, "Harbour\ntables"},
+        {"Second grill", EMarkerState::Locked, "Second\ngrill"},
+        {"A long name here", EMarkerState::Available, "A long\nname here"},
+        {"Pelicanterrace", EMarkerState::Available, "Pelicanterrace"},  // no space to break at
+    };
+    for (const auto& c : cases) {
+        MarkerSO& config = Config(c.name, 40, c.state == EMarkerState::Locked ? 5 : 1);
+        MarkerPanel p = Panel(config, layout);
+        Marker* m = p.view->GetGameObject().GetComponent<Marker>();
+        m->Init({c.name, 0});
+        m->ChangeState(c.state);
+        Engine::Text* name = TextAt(p, "Name");
+        ASSERT_NE(name, nullptr) << c.name;
+        EXPECT_EQ(name->VisibleText(), c.shown) << c.name;
+        EXPECT_TRUE(ObjectAt(p, "Name")->ActiveSelf()) << "shown whether offered or locked: " << c.name;
+    }
+}
