@@ -61,6 +61,8 @@ public:
     void SetPointTexture(std::shared_ptr<Texture> texture);
 
     Canvas2D& Canvas() { return canvas; }
+    // Quads the flat layers in the scene (world-space canvases, ground shadows) took last frame.
+    size_t WorldLayerQuads() const { return worldLayers.Batch().Indices().size() / 6; }
     // Number of mesh draws in the last frame (meshes outside the camera's view are not drawn).
     int LastDrawCount() const { return meshPass.DrawCount(); }
     // Number of GL draw calls the meshes of the last frame took (instanced batches).

@@ -67,8 +67,9 @@ std::shared_ptr<Texture> Texture::SoftDisc(int size) {
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             float d = Math::Clamp01(std::hypot(x + 0.5f - r, y + 0.5f - r) / r);
-            // Smoothstep falloff: dark under the middle, no visible rim.
-            float t = 1.0f - d;
+            // Even under the middle, then a smoothstep falloff over the outer 60%: reads as a shadow
+            // round an object's foot, with no visible rim.
+            float t = Math::Clamp01((1.0f - d) / 0.6f);
             float cover = t * t * (3.0f - 2.0f * t);
             px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<uint8_t>(255.0f * cover + 0.5f);
         }

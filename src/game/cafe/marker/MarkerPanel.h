@@ -20,8 +20,9 @@ struct MarkerPanel {
     Engine::GameObject* panel = nullptr;
 };
 
-// Builds the panel `worldSize` metres wide, lying flat just above the floor, and the view bound to
-// it on the marker's object, showing the marker's price.
+// Builds the panel `worldSize` metres wide, lying flat just above the floor with its top towards
+// +Z in the world (upright from the cafe's camera, however the marker is turned), and the view
+// bound to it on the marker's object, showing the marker's price.
 MarkerPanel BuildMarkerPanel(Marker& marker, const Engine::UiLayout& layout, float worldSize);
 
 }  // namespace Content::Scripts::Cafe::Markers

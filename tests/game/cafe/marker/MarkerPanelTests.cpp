@@ -132,3 +132,19 @@ TEST_F(MarkerPanelTest, ThePanelNamesWhatItSells) {
         EXPECT_TRUE(ObjectAt(p, "Name")->ActiveSelf()) << "shown whether offered or locked: " << c.name;
     }
 }
+
+// However its area is turned, the panel lies flat with its top edge towards +Z (away from the
+// cafe's camera), so its words read upright.
+TEST_F(MarkerPanelTest, ThePanelReadsUprightWhateverWayItsAreaIsTurned) {
+    for (float yaw : {0.0f, 90.0f, 180.0f, -135.0f}) {
+        Engine::GameObject* area = tw.Create("Area");
+        area->GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
+        Marker* m = MakeMarker(Config("Plants", 70), &area->GetTransform());
+        MarkerPanel p = BuildMarkerPanel(*m, layout, 1.8f);
+        const Engine::Transform& t = p.panel->GetTransform();
+        const Engine::Vector3 canvasUp = t.Rotation() * Engine::Vector3{0.0f, 1.0f, 0.0f};
+        const Engine::Vector3 canvasRight = t.Rotation() * Engine::Vector3{1.0f, 0.0f, 0.0f};
+        EXPECT_NEAR(canvasUp.z, 1.0f, 1e-4f) << "yaw " << yaw;
+        EXPECT_NEAR(canvasRight.x, 1.0f, 1e-4f) << "yaw " << yaw;
+    }
+}
