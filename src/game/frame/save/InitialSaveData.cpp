@@ -13,9 +13,21 @@ std::filesystem::path InitialSaveData::DefaultFile() {
 }
 
 std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesystem::path& file) {
+    std::string error;
+    auto data = LoadFromFile(file, error);
+    if (!data) Engine::Log::Error("Initial save data {}: {}", file.string(), error);
+    return data;
+}
+
+std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = std::filesystem::is_directory(file, ec) ? "expected a file, found a folder" : "the file cannot be opened";
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Engine::Log::Error("Initial save data {}: the file cannot be opened", file.string());
+        error = "the file cannot be opened";
         return nullptr;
     }
     std::ostringstream text;
@@ -23,13 +35,13 @@ std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesy
     auto data = std::make_shared<InitialSaveData>();
     const SaveReadReport report = SaveDocument::Read(*data, text.str());
     if (!report.parsed) {
-        Engine::Log::Error("Initial save data {}: {}", file.string(), report.error);
+        error = report.error;
         return nullptr;
     }
     if (!report.unreadable.empty()) {
         std::string what;
         for (const auto& u : report.unreadable) what += (what.empty() ? "" : ", ") + u;
-        Engine::Log::Error("Initial save data {}: {}", file.string(), what);
+        error = what;
         return nullptr;
     }
     return data;
