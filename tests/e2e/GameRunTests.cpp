@@ -12,8 +12,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #define STB_IMAGE_IMPLEMENTATION
