@@ -127,6 +127,9 @@ void TimeFrames(benchmark::State& state, Window& window, Renderer& renderer, Wor
     state.counters["mesh_batches"] = renderer.LastBatchCount();
     state.counters["triangles"] = static_cast<double>(renderer.LastTriangleCount());
     state.counters["ui_quads"] = static_cast<double>(renderer.Canvas().Indices().size() / 6);
+    // Panels and ground shadows drawn inside the scene, and the window's samples per pixel.
+    state.counters["world_quads"] = static_cast<double>(renderer.WorldLayerQuads());
+    state.counters["msaa"] = window.Multisamples();
     state.counters["pixels"] = w * h;
 }
 

@@ -19,6 +19,7 @@
 #include "engine/platform/QuitSignal.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/ParticleRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RunOptions.h"
 #include "engine/render/UiRenderer.h"
@@ -213,6 +214,8 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
         world.GetSystem<Engine::UiSystem>().SetScreenSize({static_cast<float>(now[2]), static_cast<float>(now[3])});
     };
     syncViewport();
+    // The renderer learns of scene loads through its settings: they must see the first one too.
+    world.GetSystem<Engine::RenderSettings>();
     // The scene is built once the UI knows the window's size, so it lays out for the real screen.
     if (int code = startScene()) return code;
     session.StartRecording(seed, world.GetSystem<Engine::UiSystem>().ScreenSize());
@@ -238,14 +241,16 @@ int RunWindowed(const CommandLine& cl, Engine::World& world, Session& session, u
         // Esc leaves the game the normal way (the save is written), like closing the window.
         bool escape = world.GetSystem<Engine::Input>().GetKeyDown(Engine::KeyCode::Escape);
         int w = window->DrawableWidth(), h = window->DrawableHeight();
-        renderer->RenderFrame(world, w, h);
+        // A scene that has not run its first frame yet is not shown: the window keeps the last
+        // picture rather than flash the new scene before its Starts set it up.
+        bool drawn = renderer->RenderFrame(world, w, h);
         bool lastFrame = session.Done();
         if (lastFrame && !cl.screenshot.empty()) {
             // Read before the swap: afterwards the back buffer's content is undefined.
             ok = Engine::ImageFile::WritePng(cl.screenshot, w, h, Engine::Renderer::ReadPixels(w, h));
             if (ok) Engine::Log::Info("Screenshot {} ({}x{})", cl.screenshot, w, h);
         }
-        window->Swap();
+        if (drawn || lastFrame) window->Swap();
         if (lastFrame || escape) break;
         int fps = Engine::Time::TargetFrameRate();
         // A replay keeps its recorded pace; a live run its target frame rate.

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -306,6 +307,31 @@ TEST_F(GameWindow, NoSoundCardIsOneWarningAndNoLibraryNoise) {
     size_t warning = r.output.find("Audio: no audio device");
     if (warning != std::string::npos) {
         EXPECT_EQ(r.output.find("Audio: no audio device", warning + 1), std::string::npos) << r.output;
+    }
+}
+
+// Two runs of the same seed, delta and frames draw the same picture, pixel for pixel, in both
+// window shapes: nothing drawn depends on memory layout or the wall clock.
+TEST_F(GameWindow, IdenticalRunsDrawIdenticalPictures) {
+    for (const char* flag : {"", " --landscape"}) {
+        std::vector<unsigned char> shots[2];
+        int w = 0, h = 0;
+        for (int run = 0; run < 2; ++run) {
+            std::string file = (folder / ("same" + std::to_string(run) + ".png")).string();
+            std::string data = (folder / ("same" + std::to_string(run))).string();
+            RunResult r = RunGame("--frames 120 --fixed-dt 0.0166667 --seed 1 --data-dir " + data + " --screenshot " + file + flag);
+            ASSERT_EQ(r.code, 0) << r.output;
+            int channels = 0;
+            unsigned char* img = stbi_load(file.c_str(), &w, &h, &channels, 3);
+            ASSERT_NE(img, nullptr) << "no PNG at " << file;
+            shots[run].assign(img, img + static_cast<size_t>(w) * h * 3);
+            stbi_image_free(img);
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        size_t differing = 0;
+        for (size_t i = 0; i < shots[0].size(); i += 3)
+            if (!std::equal(&shots[0][i], &shots[0][i] + 3, &shots[1][i])) ++differing;
+        EXPECT_EQ(differing, 0u) << "pixels that differ between two identical runs" << flag;
     }
 }
 

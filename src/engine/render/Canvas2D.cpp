@@ -16,6 +16,7 @@ void Canvas2D::Begin(int w, int h) {
 }
 
 void Canvas2D::Clear() {
+    breakNext = false;
     vertices.clear();
     indices.clear();
     commands.clear();
@@ -26,9 +27,15 @@ void Canvas2D::Retain(const std::shared_ptr<Texture>& t) {
     if (t && (retained.empty() || retained.back() != t)) retained.push_back(t);
 }
 
+bool Canvas2D::NeedsCommand(const Texture* texture) {
+    bool need = commands.empty() || breakNext || commands.back().texture != texture;
+    breakNext = false;
+    return need;
+}
+
 void Canvas2D::Triangles(const Texture* texture, const Vertex2D* tri, size_t count) {
     if (count == 0) return;
-    if (commands.empty() || commands.back().texture != texture)
+    if (NeedsCommand(texture))
         commands.push_back({texture, static_cast<uint32_t>(indices.size()), 0});
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), tri, tri + count);
@@ -37,7 +44,7 @@ void Canvas2D::Triangles(const Texture* texture, const Vertex2D* tri, size_t cou
 }
 
 void Canvas2D::Quad(const Texture* texture, const Rect& r, const Rect& uv, uint32_t color) {
-    if (commands.empty() || commands.back().texture != texture)
+    if (NeedsCommand(texture))
         commands.push_back({texture, static_cast<uint32_t>(indices.size()), 0});
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.push_back({{r.x, r.y}, {uv.x, uv.y}, color});
@@ -184,9 +191,23 @@ Vector2 Canvas2D::DrawText(Font* font, std::string_view text, const Rect& r, flo
 
 Vector2 Canvas2D::DrawTextSpans(Font* font, const std::vector<TextSpan>& textSpans, const Rect& r, float pixelSize,
                                 TextAlign align) {
+    return Spans(font, textSpans, r, pixelSize, pixelSize, align, true);
+}
+
+Vector2 Canvas2D::DrawTextSpansScaled(Font* font, const std::vector<TextSpan>& textSpans, const Rect& r, float size,
+                                      float atlasPixels, TextAlign align) {
+    return Spans(font, textSpans, r, size, atlasPixels, align, false);
+}
+
+Vector2 Canvas2D::Spans(Font* font, const std::vector<TextSpan>& textSpans, const Rect& r, float pixelSize,
+                        float atlasPixels, TextAlign align, bool snap) {
     if (!font || pixelSize <= 0.0f || !std::isfinite(pixelSize)) return {0, 0};
-    const Font::Atlas& atlas = font->AtlasFor(pixelSize);
+    if (!(atlasPixels > 0.0f) || !std::isfinite(atlasPixels)) atlasPixels = pixelSize;
+    const Font::Atlas& atlas = font->AtlasFor(atlasPixels);
     const Texture* tex = atlas.texture.get();
+    // Atlas pixels to output units (1 on screen, where the atlas is made for the size itself).
+    const float k = snap ? 1.0f : pixelSize / static_cast<float>(std::max(atlas.pixelSize, 1));
+    auto place = [snap](float v) { return snap ? std::round(v) : v; };
     // Pass 1: line widths.
     float lineWidths[64];
     int lines = 0;
@@ -198,12 +219,13 @@ Vector2 Canvas2D::DrawTextSpans(Font* font, const std::vector<TextSpan>& textSpa
                 if (lines < 63) lineWidths[lines++] = w;
                 w = 0;
             } else {
-                w += atlas.Get(cp).advance;
+                w += atlas.Get(cp).advance * k;
             }
         }
     lineWidths[lines++] = w;
-    float lineStep = atlas.ascent + atlas.descent + atlas.lineGap;
-    float blockHeight = lines * (atlas.ascent + atlas.descent) + (lines - 1) * atlas.lineGap;
+    const float ascent = atlas.ascent * k, descent = atlas.descent * k, lineGap = atlas.lineGap * k;
+    float lineStep = ascent + descent + lineGap;
+    float blockHeight = lines * (ascent + descent) + (lines - 1) * lineGap;
     float widest = 0;
     for (int i = 0; i < lines; ++i) widest = std::max(widest, lineWidths[i]);
 
@@ -214,22 +236,23 @@ Vector2 Canvas2D::DrawTextSpans(Font* font, const std::vector<TextSpan>& textSpa
         return col == 0 ? r.x : col == 1 ? r.x + (r.width - lw) * 0.5f : r.XMax() - lw;
     };
     int line = 0;
-    // Whole pixels keep small text crisp.
-    float penX = std::round(lineX(0)), baseline = std::round(top - atlas.ascent);
+    // Whole pixels keep small text crisp on screen.
+    float penX = place(lineX(0)), baseline = place(top - ascent);
     for (const TextSpan& s : textSpans) {
         uint32_t c = Pack(s.color);
         for (size_t i = 0; i < s.text.size();) {
             uint32_t cp = Font::NextCodePoint(s.text, i);
             if (cp == '\n') {
                 ++line;
-                penX = std::round(lineX(line));
-                baseline -= std::round(lineStep);
+                penX = place(lineX(line));
+                baseline -= place(lineStep);
                 continue;
             }
             const Font::Glyph& g = atlas.Get(cp);
             if (g.x1 > g.x0)
-                Quad(tex, {penX + g.x0, baseline + g.y0, g.x1 - g.x0, g.y1 - g.y0}, {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, c);
-            penX += g.advance;
+                Quad(tex, {penX + g.x0 * k, baseline + g.y0 * k, (g.x1 - g.x0) * k, (g.y1 - g.y0) * k},
+                     {g.u0, g.v0, g.u1 - g.u0, g.v1 - g.v0}, c);
+            penX += g.advance * k;
         }
     }
     return {widest, blockHeight};

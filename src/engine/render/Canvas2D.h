@@ -69,6 +69,13 @@ public:
     // Pre-split runs (a UI text that already parsed its tags).
     Vector2 DrawTextSpans(Font* font, const std::vector<TextSpan>& spans, const Rect& r, float pixelSize,
                           TextAlign align = TextAlign::Center);
+    // The same in units that are not screen pixels (a world-space canvas): glyphs come from the
+    // atlas of `atlasPixels` (about their size on screen, for sharpness) scaled to `size` units, and
+    // nothing snaps to whole units, so the text keeps its place in the canvas at any distance.
+    Vector2 DrawTextSpansScaled(Font* font, const std::vector<TextSpan>& spans, const Rect& r, float size,
+                                float atlasPixels, TextAlign align = TextAlign::Center);
+    // What comes next starts a new command even with the same texture (a new world layer).
+    void BreakBatch() { breakNext = true; }
 
     const std::vector<Vertex2D>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
@@ -85,8 +92,12 @@ private:
     void Triangles(const Texture* texture, const Vertex2D* tri, size_t count);
     void Quad(const Texture* texture, const Rect& r, const Rect& uv, uint32_t color);
     void Retain(const std::shared_ptr<Texture>& t);
+    Vector2 Spans(Font* font, const std::vector<TextSpan>& spans, const Rect& r, float size, float atlasPixels,
+                  TextAlign align, bool snap);
+    bool NeedsCommand(const Texture* texture);
 
     int width = 0, height = 0;
+    bool breakNext = false;
     std::vector<Vertex2D> vertices;
     std::vector<uint32_t> indices;
     std::vector<Command> commands;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Math.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +9,7 @@ namespace Engine {
 
 class Canvas2D;
 class Texture;
+class WorldLayers;
 
 namespace RenderInternal {
 
@@ -21,6 +24,9 @@ public:
     void Release();
 
     void Draw(const Canvas2D& canvas, GpuResources& gpu);
+    // The world's flat layers inside the 3D picture: depth-tested against the meshes (never
+    // writing depth), both sides shown, each layer through its own plane.
+    void DrawLayers(const WorldLayers& layers, const Matrix4& viewProj, GpuResources& gpu);
 
 private:
     static constexpr int kUnits = 4;
@@ -30,9 +36,15 @@ private:
         uint32_t firstIndex, indexCount;
     };
 
+    // Groups for commands [first, end), appended to `groups`; the upload of the whole batch.
+    void BuildGroups(const Canvas2D& canvas, uint32_t first, uint32_t end);
+    void Upload(const Canvas2D& canvas);
+    void DrawGroups(size_t first, size_t end, GpuResources& gpu);
+
     uint32_t program = 0, vao = 0, vbo = 0, ebo = 0, unitVbo = 0;
     int viewProj = -1;
     std::vector<Group> groups;
+    std::vector<size_t> layerGroups;  // first group of each world layer, and the end
     std::vector<uint8_t> units;
 };
 

@@ -11,6 +11,11 @@ std::vector<Mesh::GpuCache>& Released() {
 }
 }  // namespace
 
+uint64_t Mesh::NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 Mesh::~Mesh() {
     // A mesh may die with no GL context current (game code, headless); the renderer frees its
     // buffers at the start of its next frame.

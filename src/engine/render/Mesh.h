@@ -39,6 +39,9 @@ public:
     void Append(const Mesh& other, const Matrix4& transform = Matrix4(1.0f));
     void MarkChanged() { ++revision; }
     uint64_t Revision() const { return revision; }
+    // Order of creation among all meshes: the renderer sorts by it, so the picture never depends
+    // on where a mesh happens to sit in memory.
+    uint64_t Serial() const { return serial; }
 
     // Axis-aligned bounds of the vertices (zero when empty).
     Vector3 BoundsMin() const;
@@ -74,6 +77,8 @@ private:
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     uint64_t revision = 0;
+    uint64_t serial = NextSerial();
+    static uint64_t NextSerial();
     std::vector<Lod> lods;
     uint64_t lodRevision = 0;
     mutable GpuCache gpu;

@@ -20,7 +20,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <functional>
 
 namespace Engine::RenderInternal {
 
@@ -107,7 +106,9 @@ void MeshPass::Collect(World& world, const Camera& camera, float lodPixelError, 
     transparents.clear();
     batchCount = 0;
     triangleCount = 0;
+    uint32_t order = 0;
     for (MeshRenderer* r : list.Meshes()) {
+        ++order;
         if (!r->visible || !r->mesh || r->mesh->Indices().empty()) continue;
         gpu.BindMesh(*r->mesh);  // uploads on first use, so the bounds are known
         const Mesh::GpuCache& g = r->mesh->Gpu();
@@ -126,17 +127,21 @@ void MeshPass::Collect(World& world, const Camera& camera, float lodPixelError, 
         }
         const Material* m = r->DrawnMaterial();
         if ((m && m->transparent) || r->tint.a < 0.999f)
-            transparents.push_back({drawn, Math::Distance(camPos, r->GetTransform().Position()), r});
+            transparents.push_back({drawn, Math::Distance(camPos, r->GetTransform().Position()), r, order});
         else
-            opaque.push_back({drawn, Math::Distance(camPos, centre), r});
+            opaque.push_back({drawn, Math::Distance(camPos, centre), r, order});
     }
     // Opaque: one instanced draw per mesh, nearest first inside it so depth testing rejects
     // hidden pixels early. Transparent: strictly back to front; a run of the same mesh is one draw.
+    // Meshes go by creation order and ties by the render list's order: two runs of the same game
+    // draw in the same order, so equal depths always resolve the same way.
     std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.mesh != b.mesh ? std::less<const Mesh*>()(a.mesh, b.mesh) : a.distance < b.distance;
+        if (a.mesh != b.mesh) return a.mesh->Serial() < b.mesh->Serial();
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
     });
-    std::sort(transparents.begin(), transparents.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+    std::sort(transparents.begin(), transparents.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
 
     instances.resize(opaque.size() + transparents.size());
     static const Material fallback;

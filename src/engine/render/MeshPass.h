@@ -48,6 +48,7 @@ private:
         const Mesh* mesh;
         float distance;
         const void* renderer;
+        uint32_t order;  // place in the render list
     };
     struct Uniforms {
         int viewProj, lightDir, lightColor, ambient, cameraPos, fogColor, fogParams;

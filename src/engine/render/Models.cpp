@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PersonPose.h"
@@ -54,6 +55,7 @@ MeshRenderer* AddPart(GameObject& root, const std::string& name, std::shared_ptr
 }
 
 void Person(GameObject& root, const PersonLook& look) {
+    root.AddComponent<BlobShadow>(0.45f);
     auto limb = MeshBuilder::Capsule(0.09f, 0.7f, 8, 2);
     // Legs hang from hip pivots, arms from shoulder pivots, so a pose can swing them.
     for (float side : {-1.0f, 1.0f}) {
@@ -77,6 +79,7 @@ void Person(GameObject& root, const PersonLook& look) {
 }
 
 void Fish(GameObject& root, const Color& color, float length) {
+    root.AddComponent<BlobShadow>(length * 0.45f);
     float s = length;
     Color belly = Math::Lerp(color, kWhite, 0.55f);
     Color fin = color * Color(0.8f, 0.8f, 0.8f, 1.0f);
@@ -123,6 +126,7 @@ void Octopus(GameObject& root, const Color& color, float size) {
 }
 
 void Chair(GameObject& root, const Color& color) {
+    root.AddComponent<BlobShadow>(0.32f);
     auto leg = MeshBuilder::Cylinder(0.03f, 0.45f, 6);
     for (float x : {-0.18f, 0.18f})
         for (float z : {-0.18f, 0.18f}) AddPart(root, "Leg", leg, kWoodDark, {x, 0.225f, z});
@@ -131,6 +135,7 @@ void Chair(GameObject& root, const Color& color) {
 }
 
 void Table(GameObject& root, const Color& top, bool withChairs) {
+    root.AddComponent<BlobShadow>(0.62f);
     AddPart(root, "Foot", MeshBuilder::Cylinder(0.3f, 0.05f, 12), kWoodDark, {0.0f, 0.025f, 0.0f});
     AddPart(root, "Leg", MeshBuilder::Cylinder(0.06f, 0.72f, 8), kWoodDark, {0.0f, 0.38f, 0.0f});
     AddPart(root, "Top", MeshBuilder::Cylinder(0.55f, 0.06f, 16), top, {0.0f, 0.76f, 0.0f});
@@ -142,6 +147,8 @@ void Table(GameObject& root, const Color& top, bool withChairs) {
 }
 
 void KitchenCounter(GameObject& root, const Color& color) {
+    // Round, so kept within the cabinet's depth: only a soft rim shows in front and behind.
+    root.AddComponent<BlobShadow>(0.6f);
     AddPart(root, "Cabinet", MeshBuilder::RoundedBox({2.0f, 0.85f, 0.8f}, 0.06f, 2), color, {0.0f, 0.425f, 0.0f});
     AddPart(root, "Top", MeshBuilder::RoundedBox({2.1f, 0.08f, 0.9f}, 0.03f, 1), {0.35f, 0.36f, 0.4f, 1.0f}, {0.0f, 0.89f, 0.0f});
     for (float x : {-0.45f, 0.45f}) {

@@ -13,7 +13,8 @@ class GameObject;
 class MeshRenderer;
 
 // Small low-poly models built from primitives as child objects with mesh renderers under a root.
-// Each faces +Z with its feet (or base) at the root's origin, sized in metres.
+// Each faces +Z with its feet (or base) at the root's origin, sized in metres. Characters, props
+// and fish carry a BlobShadow on their root.
 namespace Models {
 
 // One coloured child part; `size` scales the mesh (the mesh itself stays shared).

@@ -1,5 +1,6 @@
 #include "engine/render/RenderList.h"
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -26,5 +27,7 @@ void RenderList::Add(MeshRenderer& r) { AddTo(meshes, r); }
 void RenderList::Remove(MeshRenderer& r) { RemoveFrom(meshes, r); }
 void RenderList::Add(SpriteRenderer& r) { AddTo(sprites, r); }
 void RenderList::Remove(SpriteRenderer& r) { RemoveFrom(sprites, r); }
+void RenderList::Add(BlobShadow& r) { AddTo(shadows, r); }
+void RenderList::Remove(BlobShadow& r) { RemoveFrom(shadows, r); }
 
 }  // namespace Engine

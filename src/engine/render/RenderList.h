@@ -8,6 +8,7 @@ namespace Engine {
 
 class MeshRenderer;
 class SpriteRenderer;
+class BlobShadow;
 
 // The drawable components that are active and enabled right now. Renderers join in OnEnable and
 // leave in OnDisable, so a frame walks exactly what is drawn instead of searching every object.
@@ -17,11 +18,14 @@ public:
 
     const std::vector<MeshRenderer*>& Meshes() const { return meshes; }
     const std::vector<SpriteRenderer*>& Sprites() const { return sprites; }
+    const std::vector<BlobShadow*>& Shadows() const { return shadows; }
 
     void Add(MeshRenderer& r);
     void Remove(MeshRenderer& r);
     void Add(SpriteRenderer& r);
     void Remove(SpriteRenderer& r);
+    void Add(BlobShadow& r);
+    void Remove(BlobShadow& r);
 
 private:
     template <class T>
@@ -31,6 +35,7 @@ private:
 
     std::vector<MeshRenderer*> meshes;
     std::vector<SpriteRenderer*> sprites;
+    std::vector<BlobShadow*> shadows;
 };
 
 }  // namespace Engine

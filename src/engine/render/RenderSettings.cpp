@@ -4,7 +4,17 @@
 
 namespace Engine {
 
-RenderSettings::RenderSettings(World&) {}
+RenderSettings::RenderSettings(World& w) : world(&w) {}
+
+void RenderSettings::SceneLoaded(Scene&) {
+    sceneFresh = true;
+    sceneLoadedFrame = world ? world->GetTime().frameCount : 0;
+}
+
+bool RenderSettings::SceneStarted() const {
+    // Starts run at the top of the next frame's update, so one frame step after the load is enough.
+    return !sceneFresh || !world || world->GetTime().frameCount > sceneLoadedFrame;
+}
 
 RenderSettings* RenderSettings::Current() {
     World* w = World::Current();
@@ -33,6 +43,8 @@ void RenderSettings::ResetToDefaults() {
     lightIntensity = defaults.lightIntensity;
     useCameraBackground = defaults.useCameraBackground;
     backgroundColor = defaults.backgroundColor;
+    shadowGroundHeight = defaults.shadowGroundHeight;
+    shadowStrength = defaults.shadowStrength;
 }
 
 }  // namespace Engine

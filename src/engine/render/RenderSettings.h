@@ -30,13 +30,26 @@ public:
     bool useCameraBackground = true;
     Color backgroundColor{0.53f, 0.78f, 0.92f, 1.0f};
 
+    // Soft ground shadows (BlobShadow): the height of the ground they lie on, and how dark the
+    // middle of one is (0..1).
+    float shadowGroundHeight = 0.0f;
+    float shadowStrength = 0.45f;
+
     // How much of the fog colour covers a point at this distance from the camera (0..1).
     float FogFactor(float distance) const;
     void ResetToDefaults();
     void SceneUnloading(Scene&) override { ResetToDefaults(); }
 
+    // False from a scene's load until its first frame has run the Starts of what it built: a scene
+    // that sets itself up in Start (areas bought or not, the HUD's values) is not shown half made.
+    bool SceneStarted() const;
+    void SceneLoaded(Scene&) override;
+
 private:
     RenderSettings() = default;
+    const World* world = nullptr;
+    bool sceneFresh = false;
+    uint64_t sceneLoadedFrame = 0;
 };
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/render/MeshPass.h"
 #include "engine/render/PointSprite.h"
 #include "engine/render/SpritePass.h"
+#include "engine/render/WorldLayers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -21,6 +22,7 @@ class World;
 class Camera;
 class Mesh;
 class Texture;
+class RenderSettings;
 
 // Draws a world with OpenGL 3.3 core (shaders written to also compile as GLES 3.0): the main
 // camera's view of every visible mesh renderer (lit by one sun with ambient, fog, emission,
@@ -38,11 +40,17 @@ public:
 
     // Renders one frame of the world into the current framebuffer of this size in pixels.
     // Keeps the main camera's pixel size in step, so world-to-screen matches the picture.
-    void RenderFrame(World& world, int width, int height);
+    // A scene whose first frame has not run yet (its Starts still pending) is not drawn: the
+    // framebuffer is only cleared and the result is false, so the caller keeps showing the last
+    // picture instead of a half-made scene.
+    bool RenderFrame(World& world, int width, int height);
 
     // World-space drawers (particle systems): called during the frame after the meshes, with the
     // camera; they queue points with DrawPoints.
     Event<Renderer&, const Camera&> OnDrawWorld;
+    // Flat drawings in the scene (world-space canvases): called after the meshes and the ground
+    // shadows, with the camera; each drawer opens its own layers.
+    Event<WorldLayers&, const Camera&> OnDrawWorldLayers;
     // Screen overlays (the UI tree, world-space bars and popups): called after the 3D pass in the
     // order they were added, with the 2D batch and the screen size in pixels.
     Event<Canvas2D&, const Vector2&> OnDrawOverlay;
@@ -53,6 +61,8 @@ public:
     void SetPointTexture(std::shared_ptr<Texture> texture);
 
     Canvas2D& Canvas() { return canvas; }
+    // Quads the flat layers in the scene (world-space canvases, ground shadows) took last frame.
+    size_t WorldLayerQuads() const { return worldLayers.Batch().Indices().size() / 6; }
     // Number of mesh draws in the last frame (meshes outside the camera's view are not drawn).
     int LastDrawCount() const { return meshPass.DrawCount(); }
     // Number of GL draw calls the meshes of the last frame took (instanced batches).
@@ -71,12 +81,20 @@ public:
 private:
     Renderer() = default;
     bool Init();
+    void DrawShadows(World& world, const RenderSettings& settings);
 
     RenderInternal::GpuResources gpu;
     RenderInternal::MeshPass meshPass;
     RenderInternal::SpritePass spritePass;
     RenderInternal::CanvasPass canvasPass;
     Canvas2D canvas;
+    WorldLayers worldLayers;
+    struct Blob {
+        float x, z, radius, alpha;
+        int64_t cellX, cellZ;
+    };
+    std::vector<Blob> blobs;
+    std::shared_ptr<Texture> shadowTexture;
     // Queued by world drawers during this frame.
     std::vector<PointSprite> points;
     std::shared_ptr<Texture> pointTexture;

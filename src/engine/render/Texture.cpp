@@ -60,6 +60,22 @@ std::shared_ptr<Texture> Texture::White() {
     return white;
 }
 
+std::shared_ptr<Texture> Texture::SoftDisc(int size) {
+    size = std::max(size, 4);
+    std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+    float r = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float d = Math::Clamp01(std::hypot(x + 0.5f - r, y + 0.5f - r) / r);
+            // Even under the middle, then a smoothstep falloff over the outer 60%: reads as a shadow
+            // round an object's foot, with no visible rim.
+            float t = Math::Clamp01((1.0f - d) / 0.6f);
+            float cover = t * t * (3.0f - 2.0f * t);
+            px[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<uint8_t>(255.0f * cover + 0.5f);
+        }
+    return std::make_shared<Texture>(size, size, std::move(px));
+}
+
 std::shared_ptr<Texture> Texture::Circle(int size) { return Disc(size, 0.0f); }
 std::shared_ptr<Texture> Texture::Ring(int size, float thickness) { return Disc(size, 1.0f - Math::Clamp01(thickness)); }
 

@@ -29,6 +29,8 @@ public:
     static std::shared_ptr<Texture> White();
     // White disc with a soft anti-aliased rim (joystick, particles, round buttons).
     static std::shared_ptr<Texture> Circle(int size = 128);
+    // White disc fading smoothly from its centre to nothing at its rim (ground shadows).
+    static std::shared_ptr<Texture> SoftDisc(int size = 64);
     // White ring of the given thickness as a fraction of the radius.
     static std::shared_ptr<Texture> Ring(int size = 128, float thickness = 0.12f);
 

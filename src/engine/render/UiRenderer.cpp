@@ -6,6 +6,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WorldLayers.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
@@ -58,6 +59,9 @@ UiRenderer::UiRenderer(World& w)
 
 UiRenderer::UiRenderer(World& w, Renderer& r) : UiRenderer(w) {
     overlaySubscription = r.OnDrawOverlay.Add([this](Canvas2D& canvas, const Vector2&) { Draw(canvas); });
+    worldSubscription = r.OnDrawWorldLayers.Add([this](WorldLayers& layers, const Camera& camera) {
+        if (auto* ui = world.FindSystem<UiSystem>()) DrawWorldLists(ui->DrawLists(), camera, layers);
+    });
 }
 
 UiRenderer::~UiRenderer() {
@@ -84,7 +88,7 @@ void UiRenderer::WarnUnknown(std::string_view sprite) {
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {
-    if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), Camera::Main(), canvas);
+    if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), canvas);
     DrawJoysticks(canvas);
 }
 
@@ -116,8 +120,8 @@ void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& 
 }
 
 void UiRenderer::DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r,
-                          float size) {
-    if (!font || size < 1.0f) return;
+                          float size, float atlasPixels) {
+    if (!font || !(size > 0.0f) || (atlasPixels <= 0.0f && size < 1.0f)) return;
     spans.clear();
     for (uint32_t i = item.runStart; i < item.runStart + item.runCount && i < list.runs.size(); ++i) {
         const UiColorRun& run = list.runs[i];
@@ -127,43 +131,49 @@ void UiRenderer::DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const 
     if (spans.empty()) spans.push_back({item.text, item.color});
     // The block is already placed by the layout: keep the column, start at the block's top.
     int col = static_cast<int>(item.alignment) % 3;
-    canvas.DrawTextSpans(font.get(), spans, r, size, static_cast<TextAlign>(col));
+    if (atlasPixels > 0.0f)
+        canvas.DrawTextSpansScaled(font.get(), spans, r, size, atlasPixels, static_cast<TextAlign>(col));
+    else
+        canvas.DrawTextSpans(font.get(), spans, r, size, static_cast<TextAlign>(col));
 }
 
-void UiRenderer::DrawLists(const std::vector<UiCanvasDrawList>& lists, const Camera* camera, Canvas2D& canvas) {
+void UiRenderer::DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D& canvas) {
     for (const UiCanvasDrawList& range : lists) {
-        if (range.worldSpace && !camera) continue;
+        if (range.worldSpace) continue;  // drawn in the scene, with depth
         for (const UiDrawItem& item : range.items) {
-            const bool isText = item.kind == UiDrawItem::Kind::Text;
-            std::array<Vector2, 4> screen = item.corners;
-            float pixelsPerUnit = range.worldSpace ? 1.0f : range.scaleFactor;
-            Vector2 textOrigin = item.textOrigin;
-            float textScale = 1.0f;  // screen-space items are in pixels already
-            if (range.worldSpace) {
-                bool behind = false;
-                for (size_t i = 0; i < 4; ++i) {
-                    Vector4 w = range.worldMatrix * Vector4(item.corners[i], 0.0f, 1.0f);
-                    Vector3 s = camera->WorldToScreenPoint(Vector3(w));
-                    behind |= !(s.z > camera->nearClipPlane);
-                    screen[i] = {s.x, s.y};
-                }
-                if (behind) continue;  // behind the camera (or cut by the near plane): not drawn at all
-                float unitHeight = Math::Magnitude(item.corners[3] - item.corners[0]);
-                float pixelHeight = Math::Magnitude(screen[3] - screen[0]);
-                pixelsPerUnit = textScale = unitHeight > 0.0f ? pixelHeight / unitHeight : 0.0f;
-                if (isText) {
-                    Vector4 w = range.worldMatrix * Vector4(item.textOrigin, 0.0f, 1.0f);
-                    Vector3 s = camera->WorldToScreenPoint(Vector3(w));
-                    textOrigin = {s.x, s.y};
-                }
-            }
-            if (!isText) {
-                DrawQuad(canvas, item, Bounds(screen), pixelsPerUnit);
-            } else {
-                float width = item.textWidth * textScale, height = item.textHeight * textScale;
-                DrawText(canvas, range, item, {textOrigin.x, textOrigin.y - height, width, height}, item.fontSize * textScale);
-            }
+            if (item.kind == UiDrawItem::Kind::Text)
+                DrawText(canvas, range, item, {item.textOrigin.x, item.textOrigin.y - item.textHeight, item.textWidth, item.textHeight},
+                         item.fontSize);
+            else
+                DrawQuad(canvas, item, Bounds(item.corners), range.scaleFactor);
         }
+    }
+}
+
+void UiRenderer::DrawWorldLists(const std::vector<UiCanvasDrawList>& lists, const Camera& camera, WorldLayers& layers) {
+    for (const UiCanvasDrawList& range : lists) {
+        if (!range.worldSpace || range.items.empty()) continue;
+        // How many screen pixels one canvas unit covers here, for text as sharp as it is seen; the
+        // atlas sizes go in steps of a half octave so a moving camera does not make a new one each frame.
+        auto screen = [&](const Vector4& local) { return camera.WorldToScreenPoint(Vector3(range.worldMatrix * local)); };
+        constexpr float Span = 50.0f;  // canvas units sampled each way
+        Vector3 o = screen({0.0f, 0.0f, 0.0f, 1.0f}), ox = screen({Span, 0.0f, 0.0f, 1.0f}), oy = screen({0.0f, Span, 0.0f, 1.0f});
+        if (!(o.z > camera.nearClipPlane) && !(ox.z > camera.nearClipPlane) && !(oy.z > camera.nearClipPlane))
+            continue;  // wholly behind the camera
+        float ppu = std::max(Math::Magnitude(Vector2(ox) - Vector2(o)), Math::Magnitude(Vector2(oy) - Vector2(o))) / Span;
+        if (!std::isfinite(ppu) || ppu <= 0.0f) ppu = 1.0f;
+        Canvas2D& canvas = layers.BeginLayer(range.worldMatrix);
+        for (const UiDrawItem& item : range.items) {
+            if (item.kind != UiDrawItem::Kind::Text) {
+                DrawQuad(canvas, item, Bounds(item.corners), 1.0f);
+                continue;
+            }
+            float onScreen = std::clamp(item.fontSize * ppu, 8.0f, 128.0f);
+            float atlas = std::exp2(std::round(std::log2(onScreen) * 2.0f) * 0.5f);
+            DrawText(canvas, range, item, {item.textOrigin.x, item.textOrigin.y - item.textHeight, item.textWidth, item.textHeight},
+                     item.fontSize, atlas);
+        }
+        layers.EndLayer();
     }
 }
 

@@ -17,17 +17,18 @@ class Font;
 class Renderer;
 class Texture;
 class World;
+class WorldLayers;
 
-// Draws the world's UI tree on the renderer's 2D layer: the UI system's draw lists (screen-space
-// canvases in sort order; world-space ones projected through the main camera, corner by corner,
-// skipped when behind it) and the on-screen joysticks (base ring and handle disc). It is also the
+// Draws the world's UI tree: the UI system's draw lists and the on-screen joysticks (base ring and
+// handle disc). Screen-space canvases go on the renderer's 2D layer in sort order; world-space ones
+// are drawn in the scene, each as one flat layer in its canvas's plane (laid out and measured in
+// canvas units, then moved into the world as a whole), depth-tested with the meshes. It is also the
 // UI's text measurer, backed by the font it draws with, so layout and picture agree.
 // Hooks itself onto the renderer and unhooks (and restores the UI's estimate) when destroyed; while
 // it lives the UI builds its draw lists every frame (without one, as headless, it builds none).
 //
 // Sprite names: those of UiSprites ("Circle", "Ring", "RoundedPanel", any case) are the renderer's
 // generated textures; other names draw a plain quad of the colour, with one warning per name.
-// World-space quads are drawn as the screen rectangle around their projected corners.
 class UiRenderer final : public TextMeasurer {
 public:
     UiRenderer(World& world, Renderer& renderer);
@@ -37,10 +38,13 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    // The UI tree and joysticks of the world onto `canvas`, with the main camera.
+    // The screen-space UI and joysticks of the world onto `canvas`.
     void Draw(Canvas2D& canvas);
-    void DrawLists(const std::vector<UiCanvasDrawList>& lists, const Camera* camera, Canvas2D& canvas);
+    void DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D& canvas);
     void DrawJoysticks(Canvas2D& canvas);
+    // The world-space canvases of `lists` as layers in the scene seen by `camera` (its view only
+    // picks how sharp their text is rasterised; where it lands is the canvas's own layout).
+    void DrawWorldLists(const std::vector<UiCanvasDrawList>& lists, const Camera& camera, WorldLayers& layers);
 
     float MeasureWidth(std::string_view line, float fontSize) const override;
     float LineHeight(float fontSize) const override;
@@ -48,7 +52,9 @@ public:
 
 private:
     void DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& r, float pixelsPerUnit);
-    void DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r, float size);
+    // `atlasPixels` 0: on screen, in pixels; else in canvas units from an atlas of about that size.
+    void DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r, float size,
+                  float atlasPixels = 0.0f);
     void WarnUnknown(std::string_view sprite);
 
     World& world;
@@ -56,7 +62,7 @@ private:
     std::shared_ptr<Texture> circle, ring;
     std::vector<TextSpan> spans;
     std::vector<std::string> warnedSprites;
-    Subscription overlaySubscription;
+    Subscription overlaySubscription, worldSubscription;
 };
 
 }  // namespace Engine

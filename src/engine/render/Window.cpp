@@ -6,6 +6,8 @@
 #include <epoxy/gl.h>
 #include <malloc.h>
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -40,17 +42,23 @@ std::unique_ptr<Window> Window::Create(const Options& options, std::string& erro
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::unique_ptr<Window> w(new Window());
-    w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::max(options.width, 1), std::max(options.height, 1), flags);
-    if (!w->window) {
-        error = SDL_GetError();
-        return nullptr;
+    // Smooth edges first; a display without multisampled visuals gets a plain window instead.
+    const int wanted = options.multisamples > 1 ? std::min(options.multisamples, 16) : 0;
+    for (int samples : {wanted, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        w->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(options.width, 1), std::max(options.height, 1), flags);
+        if (w->window) w->context = SDL_GL_CreateContext(w->window);
+        if (w->context) break;
+        error = w->window ? std::string("no OpenGL 3.3 core context: ") + SDL_GetError() : SDL_GetError();
+        if (w->window) SDL_DestroyWindow(w->window);
+        w->window = nullptr;
+        if (samples == 0) return nullptr;
+        Log::Warning("No {}x multisampled window on this display ({}): edges stay unsmoothed", samples, SDL_GetError());
     }
-    w->context = SDL_GL_CreateContext(w->window);
-    if (!w->context) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
-        return nullptr;
-    }
+    error.clear();
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &w->multisamples);
     SDL_GL_MakeCurrent(w->window, w->context);
     if (epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 is needed, this context offers " + std::to_string(epoxy_gl_version() / 10) + "." +

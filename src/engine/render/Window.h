@@ -24,6 +24,9 @@ public:
         bool hidden = false;  // tests and screenshots under a virtual display
         bool fullscreen = false;
         bool vsync = true;
+        // Samples per pixel for smooth edges; 0 or 1 for none. A display that cannot give them
+        // gets a plain window, with one warning.
+        int multisamples = 4;
     };
 
     // Null, with the reason in `error`, when there is no display or no GL 3.3 context.
@@ -37,6 +40,8 @@ public:
     void Swap();
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen; }
+    // Samples per pixel the window's framebuffer got (0 without multisampling).
+    int Multisamples() const { return multisamples; }
     // Minimised or sent to the background: the game pauses.
     bool IsMinimised() const { return events.IsPaused(); }
     // The quit, pause and focus state as raised to the game.
@@ -57,6 +62,7 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool fullscreen = false;
+    int multisamples = 0;
     Platform::AppEventSource events;
 };
 

@@ -1,6 +1,7 @@
 #include "game/items/ItemPrefabs.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 #include "game/config/TemplateLibrary.h"
@@ -33,6 +34,7 @@ Engine::Prefab CoinPrefab() {
         auto* coin = Models::AddPart(root, "Coin", Engine::MeshBuilder::Cylinder(0.22f, 0.07f, 14),
                                      {1.0f, 0.8f, 0.2f, 1.0f}, {0.0f, 0.035f, 0.0f});
         root.AddComponent<ResourceItem>(coin);
+        root.AddComponent<Engine::BlobShadow>(0.36f);
     };
     return p;
 }

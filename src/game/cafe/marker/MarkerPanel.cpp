@@ -30,7 +30,9 @@ MarkerPanel BuildMarkerPanel(Marker& marker, const Engine::UiLayout& layout, flo
     Engine::Vector2 size = layout.size;
     if (size.x <= 0.0f || size.y <= 0.0f) size = Engine::Vector2{FallbackCanvasSize};
     panel->GetTransform().SetLocalPosition({0.0f, FloorOffset, 0.0f});
-    panel->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    // Flat on the floor and upright as the cafe's camera sees it, whatever way the area is turned:
+    // a name or a price is read, not walked round.
+    panel->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
     panel->GetTransform().SetLocalScale(Engine::Vector3{worldSize / size.x});
     auto* canvas = panel->AddComponent<Engine::Canvas>();
     canvas->renderMode = Engine::CanvasRenderMode::WorldSpace;
@@ -40,6 +42,8 @@ MarkerPanel BuildMarkerPanel(Marker& marker, const Engine::UiLayout& layout, flo
     MarkerView::Parts parts;
     parts.marker = &marker;
     parts.costText = ui.Get<Engine::Text>("Available/Cost");
+    // What the price buys, across the panel's top in either state.
+    parts.nameText = ui.Get<Engine::Text>("Name");
     parts.levelAmountText = ui.Get<Engine::Text>("Locked/Level");
     parts.fillProgress = ui.Get<Engine::Image>("Available/Fill");
     parts.availableVisuals = ui.Object("Available");

@@ -10,10 +10,29 @@
 
 namespace Content::Scripts::Cafe::Markers {
 
+namespace {
+// A name longer than a short word is broken at the space nearest its middle, so it fits the
+// panel's width at a size that still reads.
+constexpr size_t OneLineLength = 9;  // characters
+std::string TwoLines(const std::string& name) {
+    if (name.size() <= OneLineLength) return name;
+    const size_t middle = name.size() / 2;
+    auto off = [&](size_t at) { return at > middle ? at - middle : middle - at; };
+    size_t best = std::string::npos;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (name[i] == ' ' && (best == std::string::npos || off(i) < off(best))) best = i;
+    if (best == std::string::npos) return name;
+    std::string out = name;
+    out[best] = '\n';
+    return out;
+}
+}  // namespace
+
 void MarkerView::SetData(const Parts& parts) {
     marker = parts.marker;
     icon = parts.icon;
     costText = parts.costText;
+    nameText = parts.nameText;
     levelAmountText = parts.levelAmountText;
     fillProgress = parts.fillProgress;
     animator = parts.animator;
@@ -24,6 +43,7 @@ void MarkerView::SetData(const Parts& parts) {
 void MarkerView::UpdateVisuals(EMarkerState state) {
     const SO::MarkerSO* config = marker ? marker->Config() : nullptr;
     if (icon && config) icon->SetSprite(config->Icon);
+    if (nameText && config) nameText->SetText(TwoLines(config->Name));
     switch (state) {
         case EMarkerState::NonInitialized:
         case EMarkerState::Hided:

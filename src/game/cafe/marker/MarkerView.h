@@ -25,6 +25,8 @@ public:
         Marker* marker = nullptr;
         Engine::Image* icon = nullptr;
         Engine::Text* costText = nullptr;
+        // What the marker buys (its name), on two lines when long.
+        Engine::Text* nameText = nullptr;
         Engine::Text* levelAmountText = nullptr;
         Engine::Image* fillProgress = nullptr;
         Engine::Animator* animator = nullptr;
@@ -46,6 +48,7 @@ private:
     Engine::Ref<Marker> marker;
     Engine::Ref<Engine::Image> icon;
     Engine::Ref<Engine::Text> costText;
+    Engine::Ref<Engine::Text> nameText;
     Engine::Ref<Engine::Text> levelAmountText;
     Engine::Ref<Engine::Image> fillProgress;
     Engine::Ref<Engine::Animator> animator;

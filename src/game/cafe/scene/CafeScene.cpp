@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sway.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -95,27 +96,42 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
     }
     auto* floor = deck->AddComponent<Engine::NavMeshFloor>();
     floor->SetSize({layout.FloorSize.x, 0.0f, layout.FloorSize.y});
+    // Everything standing on the deck leaves its soft shadow on the planks' top.
+    world.GetSystem<Engine::RenderSettings>().shadowGroundHeight = 0.01f;
 
-    // A low white railing on the land sides; the sea side stays open.
+    // A low white railing on the land sides; the sea side stays open. Posts are thicker than the
+    // rails and stand proud of them, and the back rails stop inside the corner posts: no two faces
+    // share a plane, so the picture never flickers between them.
     const Color rail{0.97f, 0.96f, 0.92f, 1.0f};
     const Color post{0.55f, 0.4f, 0.3f, 1.0f};
-    auto railing = [&](const char* name, const Vector3& at, float length, float yaw) {
+    constexpr float PostWidth = 0.2f;  // metres; the top rail is 0.16 deep
+    enum Ends { BothPosts, NoPostAtStart, NoPostAtEnd };
+    auto railing = [&](const char* name, const Vector3& at, float length, float yaw, Ends ends) {
         GameObject* go = world.CreateGameObject(name);
         go->GetTransform().SetPosition(at);
         go->GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
-        Models::AddPart(*go, "Rail", Engine::MeshBuilder::Box({length, 0.12f, 0.16f}), rail, {0.0f, 0.85f, 0.0f});
-        Models::AddPart(*go, "Low", Engine::MeshBuilder::Box({length, 0.08f, 0.1f}), rail, {0.0f, 0.4f, 0.0f});
-        for (float x = -length * 0.5f; x <= length * 0.5f + 0.01f; x += 2.0f)
-            Models::AddPart(*go, "Post", Engine::MeshBuilder::Box({0.16f, 0.95f, 0.16f}), post, {x, 0.47f, 0.0f});
+        // A back rail ends in the side railing's corner post instead of crossing the side rail.
+        const float trimStart = ends == NoPostAtStart ? PostWidth * 0.5f : 0.0f;
+        const float trimEnd = ends == NoPostAtEnd ? PostWidth * 0.5f : 0.0f;
+        const float railLength = length - trimStart - trimEnd;
+        const float railMid = (trimStart - trimEnd) * 0.5f;
+        Models::AddPart(*go, "Rail", Engine::MeshBuilder::Box({railLength, 0.12f, 0.16f}), rail, {railMid, 0.85f, 0.0f});
+        Models::AddPart(*go, "Low", Engine::MeshBuilder::Box({railLength, 0.08f, 0.1f}), rail, {railMid, 0.4f, 0.0f});
+        const int spans = std::max(1, static_cast<int>(std::round(length / 2.0f)));
+        for (int i = 0; i <= spans; ++i) {
+            if ((i == 0 && ends == NoPostAtStart) || (i == spans && ends == NoPostAtEnd)) continue;
+            const float x = -length * 0.5f + length * static_cast<float>(i) / static_cast<float>(spans);
+            Models::AddPart(*go, "Post", Engine::MeshBuilder::Box({PostWidth, 1.0f, PostWidth}), post, {x, 0.5f, 0.0f});
+        }
         CafeParts::Solid(*go, {length, 1.2f, 0.4f}, {0.0f, 0.6f, 0.0f});
     };
-    railing("RailingLeft", {-hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
-    railing("RailingRight", {hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f);
-    // The land side has the gate the visitors come through.
+    railing("RailingLeft", {-hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f, BothPosts);
+    railing("RailingRight", {hx, 0.0f, 0.0f}, layout.FloorSize.y, 90.0f, BothPosts);
+    // The land side has the gate the visitors come through; its gate posts end the rails there.
     const float gateLeft = layout.EntranceX - layout.EntranceWidth * 0.5f;
     const float gateRight = layout.EntranceX + layout.EntranceWidth * 0.5f;
-    if (gateLeft > -hx) railing("RailingBack", {(-hx + gateLeft) * 0.5f, 0.0f, -hz}, gateLeft + hx, 0.0f);
-    if (gateRight < hx) railing("RailingBack", {(gateRight + hx) * 0.5f, 0.0f, -hz}, hx - gateRight, 0.0f);
+    if (gateLeft > -hx) railing("RailingBack", {(-hx + gateLeft) * 0.5f, 0.0f, -hz}, gateLeft + hx, 0.0f, NoPostAtStart);
+    if (gateRight < hx) railing("RailingBack", {(gateRight + hx) * 0.5f, 0.0f, -hz}, hx - gateRight, 0.0f, NoPostAtEnd);
     for (float x : {gateLeft, gateRight}) {
         Models::AddPart(*Part(world, "GatePost", Engine::MeshBuilder::Box({0.3f, 2.2f, 0.3f}), post, {x, 1.1f, -hz}), "Lamp",
                         Engine::MeshBuilder::Sphere(0.2f, 8, 5), {1.0f, 0.9f, 0.55f, 1.0f}, {0.0f, 1.2f, 0.0f});
@@ -133,6 +149,8 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
     waterMaterial->glossiness = 0.8f;
     water->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 24, 0.08f, 9), waterMaterial);
     water->GetTransform().SetPosition({0.0f, -0.3f, hz + 30.0f});
+    // The swell: the sea rises, falls and rocks a little, slowly.
+    water->AddComponent<Engine::Sway>()->SetMotion({0.4f, 0.0f, 0.3f}, {0.35f, 0.07f, 0.25f}, 4.5f);
     const Vector3 rocks[] = {{-8.0f, -0.4f, hz + 4.0f}, {-3.5f, -0.5f, hz + 7.0f}, {13.5f, 0.0f, hz - 2.0f},
                              {-14.0f, 0.0f, 4.0f}};
     for (uint32_t i = 0; i < 4; ++i) {
@@ -147,9 +165,14 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
         palm->GetTransform().SetPosition(at);
         Models::AddPart(*palm, "Trunk", Engine::MeshBuilder::Cylinder(0.22f, 4.0f, 8), {0.6f, 0.45f, 0.3f, 1.0f},
                         {0.0f, 2.0f, 0.0f});
+        // The crown sways in the breeze, each palm out of step with the next.
+        GameObject* crown = world.CreateGameObject("Crown", &palm->GetTransform());
+        crown->GetTransform().SetLocalPosition({0.0f, 4.0f, 0.0f});
         for (int k = 0; k < 5; ++k)
-            Models::AddPart(*palm, "Frond", Engine::MeshBuilder::Box({0.5f, 0.06f, 2.2f}), {0.25f, 0.65f, 0.3f, 1.0f},
-                            {0.0f, 4.0f, 0.0f}, {20.0f, 72.0f * static_cast<float>(k), 0.0f});
+            Models::AddPart(*crown, "Frond", Engine::MeshBuilder::Box({0.5f, 0.06f, 2.2f}), {0.25f, 0.65f, 0.3f, 1.0f},
+                            {0.0f, 0.0f, 0.0f}, {20.0f, 72.0f * static_cast<float>(k), 0.0f});
+        crown->AddComponent<Engine::Sway>()->SetMotion({5.0f, 6.0f, 4.0f}, Vector3{0.0f}, 3.2f + 0.4f * (at.x > 0.0f ? 1.0f : 0.0f),
+                                                       0.13f * (at.z + 8.0f));
     }
     // What already stands on the spots kept for the cafe's future.
     for (const auto& spot : layout.ReservedSpots)

@@ -105,3 +105,46 @@ TEST_F(MarkerPanelTest, ALayoutMissingAPartIsLoggedAndTheRestStillWorks) {
     m->ChangeState(EMarkerState::Available);
     EXPECT_EQ(TextAt(p, "Available/Cost")->GetText(), "25") << "a saved remainder is what is due";
 }
+
+// The panel names what it sells in either state; a long name breaks at the space nearest its middle
+// so it fits the panel's width at a readable size.
+TEST_F(MarkerPanelTest, ThePanelNamesWhatItSells) {
+    const struct {
+        const char* name;
+        EMarkerState state;
+        const char* shown;
+    } cases[] = {
+        {"Grill", EMarkerState::Available, "Grill"},
+        {"Harbour tables", EMarkerState::Available, "Harbour\ntables"},
+        {"Second grill", EMarkerState::Locked, "Second\ngrill"},
+        {"A long name here", EMarkerState::Available, "A long\nname here"},
+        {"Pelicanterrace", EMarkerState::Available, "Pelicanterrace"},  // no space to break at
+    };
+    for (const auto& c : cases) {
+        MarkerSO& config = Config(c.name, 40, c.state == EMarkerState::Locked ? 5 : 1);
+        MarkerPanel p = Panel(config, layout);
+        Marker* m = p.view->GetGameObject().GetComponent<Marker>();
+        m->Init({c.name, 0});
+        m->ChangeState(c.state);
+        Engine::Text* name = TextAt(p, "Name");
+        ASSERT_NE(name, nullptr) << c.name;
+        EXPECT_EQ(name->VisibleText(), c.shown) << c.name;
+        EXPECT_TRUE(ObjectAt(p, "Name")->ActiveSelf()) << "shown whether offered or locked: " << c.name;
+    }
+}
+
+// However its area is turned, the panel lies flat with its top edge towards +Z (away from the
+// cafe's camera), so its words read upright.
+TEST_F(MarkerPanelTest, ThePanelReadsUprightWhateverWayItsAreaIsTurned) {
+    for (float yaw : {0.0f, 90.0f, 180.0f, -135.0f}) {
+        Engine::GameObject* area = tw.Create("Area");
+        area->GetTransform().SetEulerAngles({0.0f, yaw, 0.0f});
+        Marker* m = MakeMarker(Config("Plants", 70), &area->GetTransform());
+        MarkerPanel p = BuildMarkerPanel(*m, layout, 1.8f);
+        const Engine::Transform& t = p.panel->GetTransform();
+        const Engine::Vector3 canvasUp = t.Rotation() * Engine::Vector3{0.0f, 1.0f, 0.0f};
+        const Engine::Vector3 canvasRight = t.Rotation() * Engine::Vector3{1.0f, 0.0f, 0.0f};
+        EXPECT_NEAR(canvasUp.z, 1.0f, 1e-4f) << "yaw " << yaw;
+        EXPECT_NEAR(canvasRight.x, 1.0f, 1e-4f) << "yaw " << yaw;
+    }
+}
