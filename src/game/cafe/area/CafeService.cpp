@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/dining/DiningArea.h"
+#include "game/cafe/fridge/Refrigerator.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/reception/ReceptionArea.h"
 #include "game/cafe/marker/Marker.h"
@@ -23,6 +24,7 @@ CafeService::CafeService() {
     // assistant areas, waiter assistant areas, upgrades areas, receptions. The classes not built yet
     // join through RegisterAreaClass when their areas are part of the cafe.
     RegisterAreaClass<DiningArea>();
+    RegisterAreaClass<Refrigerator>();
     RegisterAreaClass<KitchenArea>();
     RegisterAreaClass<ReceptionArea>();
 }

@@ -1,0 +1,73 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Models.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/cafe/fridge/Refrigerator.h"
+#include "game/cafe/items/InputTrigger.h"
+#include "game/cafe/kinds/CafeKinds.h"
+#include "game/cafe/kinds/CafeParts.h"
+#include "game/cafe/progress/ProgressHandler.h"
+#include "game/cafe/view/Billboard.h"
+#include "game/cafe/view/Popup.h"
+
+namespace Content::Scripts::Cafe {
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Vector3;
+namespace Models = Engine::Models;
+
+// A counter label floating over an area, turned to the camera.
+View::Popup* CountLabel(Engine::Transform& parent, const Vector3& at) {
+    GameObject* label = CafeParts::Child(parent, "StorageView", at);
+    label->AddComponent<View::Billboard>()->OffsetDirection = Vector3{0.0f, 0.0f, 1.0f};
+    GameObject* canvasObject = CafeParts::Child(label->GetTransform(), "Canvas", Vector3{0.0f});
+    canvasObject->GetTransform().SetLocalScale(Vector3{0.01f});
+    canvasObject->AddComponent<Engine::Canvas>()->renderMode = Engine::CanvasRenderMode::WorldSpace;
+    canvasObject->AddComponent<Engine::RectTransform>()->sizeDelta = {120.0f, 50.0f};
+    GameObject* textObject = CafeParts::Child(canvasObject->GetTransform(), "Amount", Vector3{0.0f});
+    textObject->AddComponent<Engine::RectTransform>()->sizeDelta = {120.0f, 50.0f};
+    auto* text = textObject->AddComponent<Engine::Text>();
+    text->fontSize = 40.0f;
+    text->color = {0.2f, 0.35f, 0.5f, 1.0f};
+    View::Popup::Settings settings;
+    settings.tweenDuration = 0.25f;
+    settings.text = text;
+    return label->AddComponent<View::Popup>(settings);
+}
+
+// The refrigerator in its own frame: the cabinet at the origin, the spot where the player pours
+// the catch in front of it (-z), its count above.
+Area::BaseArea* BuildRefrigerator(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area& data,
+                                  const Scene::CafeSceneTuning&) {
+    auto* fridge = areaObject.AddComponent<Area::Refrigerator>();
+    Area::Refrigerator::Parts parts;
+    GameObject* cabinet = CafeParts::Child(model, "Cabinet", Vector3{0.0f});
+    CafeParts::Solid(*cabinet, {1.4f, 2.0f, 0.9f}, {0.0f, 1.0f, 0.0f});
+    parts.storedItemConfig = data.Food.asset;
+    parts.inputTrigger = CafeParts::Zone(model, "FillingSpot", {0.0f, 0.0f, -1.2f}, 1.4f);
+    Models::AddPart(parts.inputTrigger->GetGameObject(), "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 1.2f}),
+                    {0.45f, 0.7f, 0.9f, 1.0f}, {0.0f, -0.97f, 0.0f});
+    parts.progressHandler = CafeParts::Child(model, "FillingTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();
+    parts.storageView = CountLabel(model, {0.0f, 2.6f, 0.0f});
+    parts.tutorialTarget = &parts.inputTrigger->GetTransform();
+    fridge->SetRefrigeratorData(parts);
+    return fridge;
+}
+
+}  // namespace
+
+void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
+    kinds.Register("Refrigerator", AreaKind{[](Config::ConfigReader& r, CafeLayout::Area& area) {
+                                                r.Read("Food", area.Food);
+                                                if (area.Model.empty()) area.Model = "Refrigerator";
+                                            },
+                                            &BuildRefrigerator});
+}
+
+}  // namespace Content::Scripts::Cafe
