@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/cafe/area/BaseArea.h"
+#include "game/cafe/assistants/KitchenAssistantArea.h"
 #include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/fridge/Refrigerator.h"
 #include "game/cafe/kitchen/KitchenArea.h"
@@ -26,6 +27,7 @@ CafeService::CafeService() {
     RegisterAreaClass<DiningArea>();
     RegisterAreaClass<Refrigerator>();
     RegisterAreaClass<KitchenArea>();
+    RegisterAreaClass<KitchenAssistantArea>();
     RegisterAreaClass<ReceptionArea>();
 }
 

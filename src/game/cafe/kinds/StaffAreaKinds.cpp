@@ -6,7 +6,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/core/Log.h"
+#include "game/cafe/assistants/AssistantPrefab.h"
+#include "game/cafe/assistants/AssistantTemplateSO.h"
+#include "game/cafe/assistants/KitchenAssistantArea.h"
 #include "game/cafe/fridge/Refrigerator.h"
+#include "game/cafe/kitchen/KitchenArea.h"
+#include "game/cafe/marker/Marker.h"
+#include "game/config/AssetDatabase.h"
+#include "game/config/MarkerSO.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
@@ -60,6 +68,40 @@ Area::BaseArea* BuildRefrigerator(GameObject& areaObject, Engine::Transform& mod
     return fridge;
 }
 
+// The kitchen a staff area works for: the one whose marker its own marker asks for first.
+Area::KitchenArea* RequiredKitchen(GameObject& areaObject, const CafeLayout::Area& data) {
+    if (!data.Marker) return nullptr;
+    for (Area::KitchenArea* k : areaObject.GetWorld().FindObjectsOfType<Area::KitchenArea>(true)) {
+        const Markers::Marker* marker = k->BuyMarker();
+        if (!marker) continue;
+        for (const auto& required : data.Marker->RequiredMarkers)
+            if (required.asset == marker->Config()) return k;
+    }
+    return nullptr;
+}
+
+// The cook's locker: the cook starts beside it.
+Area::BaseArea* BuildKitchenAssistant(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area& data,
+                                      const Scene::CafeSceneTuning&) {
+    auto* area = areaObject.AddComponent<Area::KitchenAssistantArea>();
+    Area::KitchenAssistantArea::Parts parts;
+    parts.kitchen = RequiredKitchen(areaObject, data);
+    if (!parts.kitchen)
+        Engine::Log::Warning("Kitchen assistant \"{}\": its marker asks for no kitchen built before it; nobody cooks",
+                           areaObject.Name());
+    parts.assistantTemplate = data.Assistant;
+    parts.assistantSpawnpoint = &CafeParts::Child(model, "AssistantSpawnpoint", {0.0f, 0.0f, -1.0f})->GetTransform();
+    area->SetAssistantData(std::move(parts));
+    return area;
+}
+
+// Staff areas read whom they hire from its tuning file.
+void ReadAssistant(Config::ConfigReader& r, CafeLayout::Area& area) {
+    Config::AssetRef<Assistants::AssistantTemplateSO> tuning;
+    r.Read("Assistant", tuning);
+    area.Assistant = Assistants::AssistantPrefab::Build(*tuning.asset);
+}
+
 }  // namespace
 
 void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
@@ -68,6 +110,11 @@ void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
                                                 if (area.Model.empty()) area.Model = "Refrigerator";
                                             },
                                             &BuildRefrigerator});
+    kinds.Register("KitchenAssistant", AreaKind{[](Config::ConfigReader& r, CafeLayout::Area& area) {
+                                                    ReadAssistant(r, area);
+                                                    if (area.Model.empty()) area.Model = "KitchenAssistant";
+                                                },
+                                                &BuildKitchenAssistant});
 }
 
 }  // namespace Content::Scripts::Cafe

@@ -28,10 +28,22 @@ void RefrigeratorModel(Engine::Transform& holder) {
                     {0.0f, 2.15f, -0.3f});
 }
 
+// A staff locker with a chef's hat on top.
+void KitchenAssistantModel(Engine::Transform& holder) {
+    GameObject* locker = CafeParts::Child(holder, "LockerLook", Vector3{0.0f});
+    Models::AddPart(*locker, "Locker", Engine::MeshBuilder::RoundedBox({0.8f, 1.7f, 0.5f}, 0.04f, 1), {0.55f, 0.7f, 0.62f, 1.0f},
+                    {0.0f, 0.85f, 0.3f});
+    Models::AddPart(*locker, "Hat", Engine::MeshBuilder::Cylinder(0.16f, 0.22f, 10), {0.98f, 0.98f, 0.96f, 1.0f},
+                    {0.0f, 1.82f, 0.3f});
+    Models::AddPart(*locker, "Puff", Engine::MeshBuilder::Sphere(0.2f, 10, 6), {0.98f, 0.98f, 0.96f, 1.0f},
+                    {0.0f, 2.0f, 0.3f});
+}
+
 }  // namespace
 
 void RegisterStaffAreaModels(Utils::KindRegistry<AreaModel>& models) {
     models.Register("Refrigerator", &RefrigeratorModel);
+    models.Register("KitchenAssistant", &KitchenAssistantModel);
 }
 
 }  // namespace Content::Scripts::Cafe
