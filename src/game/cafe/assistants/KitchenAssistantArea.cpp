@@ -10,8 +10,6 @@
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/frame/boot/AssetFactoryService.h"
 
-#include <memory>
-
 namespace Content::Scripts::Cafe::Area {
 
 void KitchenAssistantArea::SetAssistantData(Parts parts) {
@@ -58,6 +56,12 @@ void KitchenAssistantArea::CreateAssistant() {
                                                                                 &GetTransform());
 }
 
+// Zones and stacks sit above the floor; the cook walks to the spot on the floor under them.
+Engine::Vector3 KitchenAssistantArea::OnFloor(Engine::Vector3 point, const Engine::Component& area) {
+    point.y = area.GetTransform().Position().y;
+    return point;
+}
+
 Engine::Routine KitchenAssistantArea::RequestTask() {
     while (IsActiveAndEnabled()) {
         co_await Engine::WaitForSeconds(assistantTaskTimeout);
@@ -89,81 +93,78 @@ void KitchenAssistantArea::CreateNewTask() {
 
 Engine::Routine KitchenAssistantArea::ProcessTask() {
     if (!IsActiveAndEnabled()) co_return;
-    for (;;) {
-        switch (currentTaskType) {
-            case EAssistantTaskType::Cook:
-                co_await Cook();
-                co_return;
-            case EAssistantTaskType::GetFood:
-                co_await GetFood();
-                co_return;
-            case EAssistantTaskType::Waiting: {
-                Engine::Ref<KitchenArea> k = kitchen;
-                co_await Engine::WaitUntil([k] { return !k || k->OutputStorage()->HasEmptySpace(); });
-                isBusy = false;
-                co_return;
-            }
-            default:
-                co_await Engine::WaitForSeconds(assistantTaskTimeout);
-                break;
-        }
-    }
+    // Plain ifs: each task is its own routine, so no local lives across a wait here.
+    while (currentTaskType == EAssistantTaskType::DispenseFood) co_await Engine::WaitForSeconds(assistantTaskTimeout);
+    if (currentTaskType == EAssistantTaskType::Cook)
+        co_await Cook();
+    else if (currentTaskType == EAssistantTaskType::GetFood)
+        co_await GetFood();
+    else
+        co_await Wait();
 }
 
+Engine::Routine KitchenAssistantArea::Wait() {
+    while (kitchen && !kitchen->OutputStorage()->HasEmptySpace()) co_await Engine::NextFrame{};
+    isBusy = false;
+}
+
+// The waits below are per-frame checks written as loops over members: the cook's walk callbacks
+// set the flags, and the cook lives and dies with this area.
 Engine::Routine KitchenAssistantArea::Cook() {
-    Engine::Ref<KitchenArea> k = kitchen;
     Assistants::Assistant* assistant = assistantInstance.Get();
-    Engine::Transform* spot = k ? k->CookingPoint() : nullptr;
+    Engine::Transform* spot = kitchen ? kitchen->CookingPoint() : nullptr;
     if (assistant && spot)
-        assistant->Movement().MoveTo(spot->Position(), spot->Forward(), [k] {
-            if (k) k->StartCooking();
+        assistant->Movement().MoveTo(OnFloor(spot->Position(), *kitchen), spot->Forward(), [this] {
+            if (KitchenArea* k = kitchen.Get()) k->StartCooking();
         });
-    co_await Engine::WaitUntil([k] { return !k || !k->CanProduce(); });
+    while (kitchen && kitchen->CanProduce()) co_await Engine::NextFrame{};
     isBusy = false;
 }
 
 Engine::Routine KitchenAssistantArea::GetFood() {
-    Engine::Ref<Refrigerator> fridge = cafeService ? cafeService->GetAvailableRefrigerator() : nullptr;
-    Engine::Ref<KitchenArea> k = kitchen;
-    Engine::Ref<Assistants::Assistant> assistant = assistantInstance;
-    if (!fridge || !k || !assistant || !assistant->Storage()) {
+    taskFridge = cafeService ? cafeService->GetAvailableRefrigerator() : nullptr;
+    Assistants::Assistant* assistant = assistantInstance.Get();
+    if (!taskFridge || !kitchen || !assistant || !assistant->Storage()) {
         isBusy = false;
         co_return;
     }
-    k->SetHasInteractor(false);
-    // Shared with the walk's arrival, which may outlive this routine.
-    auto asked = std::make_shared<bool>(false);
-    Engine::Transform* point = fridge->InteractionPoint();
-    const Engine::Vector3 at = point ? point->Position() : fridge->GetTransform().Position();
-    const Engine::Vector3 facing = point ? point->Forward() : fridge->GetTransform().Forward();
-    assistant->Movement().MoveTo(at, facing, [fridge, assistant, asked] {
-        *asked = true;
-        Storage::FoodStackStorage* carried = assistant ? assistant->Storage() : nullptr;
-        if (fridge && carried) fridge->GetStoredFood(carried->EmptySpaceAmount(), *carried);
+    kitchen->SetHasInteractor(false);
+    asked = false;
+    Engine::Transform* point = taskFridge->InteractionPoint();
+    const Engine::Vector3 at = OnFloor(point ? point->Position() : taskFridge->GetTransform().Position(), *taskFridge);
+    const Engine::Vector3 facing = point ? point->Forward() : taskFridge->GetTransform().Forward();
+    assistant->Movement().MoveTo(at, facing, [this] {
+        asked = true;
+        Assistants::Assistant* cook = assistantInstance.Get();
+        Storage::FoodStackStorage* carried = cook ? cook->Storage() : nullptr;
+        if (taskFridge && carried) taskFridge->GetStoredFood(carried->EmptySpaceAmount(), *carried);
     });
-    // Every fish on its way must have landed before the cook walks on, or it would come in later
-    // and the cook would wait at the kitchen for a stack that never empties.
-    // The cook asked for what fits and the refrigerator promised what it had: once nothing is in
-    // the air, the refrigerator is empty or the arms are as full as they get.
-    co_await Engine::WaitUntil([fridge, assistant, asked] { return !fridge || !assistant || (*asked && fridge->ItemsInFlight() == 0); });
-    if (!k || !assistant) {
+    // The cook asked for what fits and the refrigerator promised what it had. Every fish on its
+    // way must land before the cook walks on, or it would come in later and the cook would wait
+    // at the kitchen for arms that never empty.
+    while (taskFridge && assistantInstance && !(asked && taskFridge->ItemsInFlight() == 0)) co_await Engine::NextFrame{};
+    taskFridge = nullptr;
+    assistant = assistantInstance.Get();
+    if (!kitchen || !assistant) {
         isBusy = false;
         co_return;
     }
-    Storage::FoodStackStorage* input = k->InputStorage();
-    Engine::Transform& kitchenFrame = k->GetTransform();
-    Engine::Vector3 stand = input->GetTransform().Position() - kitchenFrame.Forward() * InputStandDistance;
-    stand.y = kitchenFrame.Position().y;
-    auto unloading = std::make_shared<bool>(false);
-    Engine::Ref<Storage::FoodStackStorage> inputRef(input);
-    assistant->Movement().MoveTo(stand, kitchenFrame.Forward(), [assistant, inputRef, unloading] {
-        if (assistant && inputRef) assistant->DispenseFood(*inputRef);
-        *unloading = true;
+    Storage::FoodStackStorage* input = kitchen->InputStorage();
+    Engine::Transform& kitchenFrame = kitchen->GetTransform();
+    const Engine::Vector3 stand =
+        OnFloor(input->GetTransform().Position() - kitchenFrame.Forward() * InputStandDistance, *kitchen);
+    unloading = false;
+    assistant->Movement().MoveTo(stand, kitchenFrame.Forward(), [this] {
+        Assistants::Assistant* cook = assistantInstance.Get();
+        if (cook && kitchen && kitchen->InputStorage()) cook->DispenseFood(*kitchen->InputStorage());
+        unloading = true;
     });
     // Empty arms, or an unloading that ended on a full input (the rest stays carried).
-    co_await Engine::WaitUntil([assistant, unloading] {
-        return !assistant || !assistant->Storage()->HasFood() || (*unloading && !assistant->IsDispensing());
-    });
+    for (;;) {
+        Assistants::Assistant* cook = assistantInstance.Get();
+        if (!cook || !cook->Storage()->HasFood() || (unloading && !cook->IsDispensing())) break;
+        co_await Engine::NextFrame{};
+    }
     isBusy = false;
 }
 

@@ -19,6 +19,7 @@ namespace Content::Scripts::Cafe::Area {
 
 class CafeService;
 class KitchenArea;
+class Refrigerator;
 
 // Hires one cook for one kitchen: the kitchen turns automatic, and the cook fetches raw fish from
 // the refrigerator, feeds the kitchen's input and cooks. The next task is chosen once per timeout.
@@ -53,10 +54,12 @@ public:
 
 private:
     void Hire();
+    static Engine::Vector3 OnFloor(Engine::Vector3 point, const Engine::Component& area);
     Engine::Routine RequestTask();
     Engine::Routine ProcessTask();
     Engine::Routine Cook();
     Engine::Routine GetFood();
+    Engine::Routine Wait();
 
     Engine::Ref<KitchenArea> kitchen;
     Engine::Prefab assistantTemplate;
@@ -68,6 +71,10 @@ private:
     bool isBusy = false;
     EAssistantTaskType currentTaskType = EAssistantTaskType::Cook;
     int tasksChosen = 0;
+    // The fetch in progress: its refrigerator, and whether the cook reached it and the kitchen.
+    Engine::Ref<Refrigerator> taskFridge;
+    bool asked = false;
+    bool unloading = false;
 };
 
 }  // namespace Content::Scripts::Cafe::Area
