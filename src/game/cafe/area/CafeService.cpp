@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/cafe/area/BaseArea.h"
 #include "game/cafe/assistants/KitchenAssistantArea.h"
+#include "game/cafe/assistants/WaiterAssistantArea.h"
 #include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/fridge/Refrigerator.h"
 #include "game/cafe/kitchen/KitchenArea.h"
@@ -28,6 +29,7 @@ CafeService::CafeService() {
     RegisterAreaClass<Refrigerator>();
     RegisterAreaClass<KitchenArea>();
     RegisterAreaClass<KitchenAssistantArea>();
+    RegisterAreaClass<WaiterAssistantArea>();
     RegisterAreaClass<ReceptionArea>();
 }
 

@@ -10,6 +10,9 @@
 #include "game/cafe/assistants/AssistantPrefab.h"
 #include "game/cafe/assistants/AssistantTemplateSO.h"
 #include "game/cafe/assistants/KitchenAssistantArea.h"
+#include "game/cafe/assistants/WaiterAssistantArea.h"
+#include "game/cafe/items/FoodDispenser.h"
+#include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/fridge/Refrigerator.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/marker/Marker.h"
@@ -95,6 +98,25 @@ Area::BaseArea* BuildKitchenAssistant(GameObject& areaObject, Engine::Transform&
     return area;
 }
 
+// The waiter's stand; it serves the counter of the kitchen its marker asks for, standing in the
+// zone where that counter is taken from.
+Area::BaseArea* BuildWaiterAssistant(GameObject& areaObject, Engine::Transform& model, const CafeLayout::Area& data,
+                                     const Scene::CafeSceneTuning&) {
+    auto* area = areaObject.AddComponent<Area::WaiterAssistantArea>();
+    Area::WaiterAssistantArea::Parts parts;
+    Area::KitchenArea* kitchen = RequiredKitchen(areaObject, data);
+    parts.readyFoodStorage = kitchen ? kitchen->OutputStorage() : nullptr;
+    if (!parts.readyFoodStorage)
+        Engine::Log::Warning("Waiter area \"{}\": its marker asks for no kitchen built before it; nothing to serve",
+                             areaObject.Name());
+    for (Items::FoodDispenser* d : areaObject.GetWorld().FindObjectsOfType<Items::FoodDispenser>(true))
+        if (parts.readyFoodStorage && d->StackStorage() == parts.readyFoodStorage) parts.readyFoodPoint = &d->GetTransform();
+    parts.assistantTemplate = data.Assistant;
+    parts.assistantSpawnpoint = &CafeParts::Child(model, "AssistantSpawnpoint", {0.0f, 0.0f, -1.0f})->GetTransform();
+    area->SetWaiterData(std::move(parts));
+    return area;
+}
+
 // Staff areas read whom they hire from its tuning file.
 void ReadAssistant(Config::ConfigReader& r, CafeLayout::Area& area) {
     Config::AssetRef<Assistants::AssistantTemplateSO> tuning;
@@ -115,6 +137,11 @@ void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
                                                     if (area.Model.empty()) area.Model = "KitchenAssistant";
                                                 },
                                                 &BuildKitchenAssistant});
+    kinds.Register("WaiterAssistant", AreaKind{[](Config::ConfigReader& r, CafeLayout::Area& area) {
+                                                   ReadAssistant(r, area);
+                                                   if (area.Model.empty()) area.Model = "WaiterAssistant";
+                                               },
+                                               &BuildWaiterAssistant});
 }
 
 }  // namespace Content::Scripts::Cafe

@@ -39,11 +39,23 @@ void KitchenAssistantModel(Engine::Transform& holder) {
                     {0.0f, 2.0f, 0.3f});
 }
 
+// A waiter's stand with a round tray on it.
+void WaiterAssistantModel(Engine::Transform& holder) {
+    GameObject* stand = CafeParts::Child(holder, "StandLook", Vector3{0.0f});
+    Models::AddPart(*stand, "Post", Engine::MeshBuilder::Cylinder(0.06f, 1.0f, 8), {0.55f, 0.4f, 0.3f, 1.0f},
+                    {0.0f, 0.5f, 0.3f});
+    Models::AddPart(*stand, "Tray", Engine::MeshBuilder::Cylinder(0.35f, 0.04f, 16), {0.8f, 0.82f, 0.85f, 1.0f},
+                    {0.0f, 1.02f, 0.3f});
+    Models::AddPart(*stand, "Napkin", Engine::MeshBuilder::Box({0.2f, 0.02f, 0.2f}), {0.9f, 0.35f, 0.3f, 1.0f},
+                    {0.1f, 1.05f, 0.3f});
+}
+
 }  // namespace
 
 void RegisterStaffAreaModels(Utils::KindRegistry<AreaModel>& models) {
     models.Register("Refrigerator", &RefrigeratorModel);
     models.Register("KitchenAssistant", &KitchenAssistantModel);
+    models.Register("WaiterAssistant", &WaiterAssistantModel);
 }
 
 }  // namespace Content::Scripts::Cafe
