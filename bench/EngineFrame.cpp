@@ -97,3 +97,23 @@ BENCHMARK(Frame)
     ->Args({10000, 0, 1000})
     ->Args({20000, 2000, 2000})
     ->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// Objects with an Update only, from a cafe's worth to far more than any scene: the cost per object
+// should stay flat once the objects no longer fit the caches.
+void FrameScaling(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    Scene scene(count, 0, 0);
+    for (auto _ : state) scene.world.Step(Dt);
+    state.counters["per_object"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(FrameScaling)->ArgName("objects")->Arg(10000)->Arg(40000)->Arg(80000)->Arg(160000)->Unit(benchmark::kMicrosecond);
+// A fixed number of frames, for instruction and cache counts on a busy machine:
+//   valgrind --tool=callgrind --toggle-collect='Engine::World::Step*' bench_EngineFrame
+//            --benchmark_filter=FrameScalingCounted/objects:160000/   (then divide by 103 frames)
+BENCHMARK(FrameScaling)->Name("FrameScalingCounted")->ArgName("objects")->Arg(10000)->Arg(160000)->Iterations(100)->Unit(benchmark::kMicrosecond);

@@ -73,6 +73,74 @@ void BM_CrowdUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_CrowdUpdate)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
+// The cafe at its busiest: a 24 x 30 floor with a counter and 12 tables of 4 seats, every seat
+// taken (48 visitors standing at their chairs), a queue of 8 walking up to the counter behind one
+// another and 4 staff walking between the counter and the tables: 60 agents.
+void BM_CafeRush(benchmark::State& state) {
+    World world;
+    GameObject* floor = world.CreateGameObject("Floor");
+    floor->AddComponent<NavMeshFloor>()->SetSize({24.0f, 0.0f, 30.0f});
+    GameObject* counter = world.CreateGameObject("Counter");
+    counter->GetTransform().SetPosition({0.0f, 0.5f, -12.0f});
+    counter->AddComponent<NavMeshObstacle>()->SetSize({8.0f, 1.0f, 1.0f});
+    std::vector<Vector3> seats;
+    std::vector<Vector3> tables;
+    for (int x = 0; x < 3; ++x)
+        for (int z = 0; z < 4; ++z) {
+            const Vector3 at{-7.0f + 7.0f * static_cast<float>(x), 0.5f, -4.0f + 5.0f * static_cast<float>(z)};
+            tables.push_back(at);
+            GameObject* table = world.CreateGameObject("Table");
+            table->GetTransform().SetPosition(at);
+            table->AddComponent<NavMeshObstacle>()->SetSize({1.6f, 1.0f, 1.6f});
+            for (const Vector3& side : {Vector3{1.5f, 0, 0}, Vector3{-1.5f, 0, 0}, Vector3{0, 0, 1.5f}, Vector3{0, 0, -1.5f}})
+                seats.push_back(Vector3{at.x, 0.0f, at.z} + side);
+        }
+    NavigationSystem& nav = world.GetSystem<NavigationSystem>();
+    nav.Build();
+    auto agent = [&](const char* name, const Vector3& at) {
+        GameObject* go = world.CreateGameObject(name);
+        go->GetTransform().SetPosition(at);
+        auto* a = go->AddComponent<NavMeshAgent>();
+        a->SetRadius(0.35f);
+        a->SetStoppingDistance(0.1f);
+        return a;
+    };
+    for (const Vector3& seat : seats) agent("Visitor", seat)->SetDestination(seat);
+    std::vector<NavMeshAgent*> queue;
+    for (int i = 0; i < 8; ++i) queue.push_back(agent("Visitor", {0.0f, 0.0f, 14.0f - 0.8f * static_cast<float>(i)}));
+    std::vector<NavMeshAgent*> staff;
+    for (int i = 0; i < 4; ++i) staff.push_back(agent("Staff", {-3.0f + 2.0f * static_cast<float>(i), 0.0f, -10.5f}));
+    auto sendQueue = [&](float towardCounter) {
+        for (size_t i = 0; i < queue.size(); ++i)
+            queue[i]->SetDestination({0.0f, 0.0f, towardCounter > 0.0f ? -10.5f + 0.8f * static_cast<float>(i) : 14.0f - 0.8f * static_cast<float>(i)});
+    };
+    size_t nextTable = 0;
+    auto sendStaff = [&]() {
+        for (NavMeshAgent* s : staff) {
+            if (s->HasPath()) continue;
+            const bool atCounter = s->GetTransform().Position().z < -9.0f;
+            const Vector3 t = tables[nextTable++ % tables.size()];
+            s->SetDestination(atCounter ? Vector3{t.x, 0.0f, t.z - 1.5f} : Vector3{-3.0f + 2.0f * static_cast<float>(nextTable % 4), 0.0f, -10.5f});
+        }
+    };
+    sendQueue(1.0f);
+    sendStaff();
+    world.Step(Dt);
+    int64_t frame = 0;
+    for (auto _ : state) {
+        nav.PostUpdate();
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            // The line walks up, is served and comes back round; staff go on to the next table.
+            if (frame % 600 == 0) sendQueue((frame / 600) % 2 == 0 ? 1.0f : -1.0f);
+            sendStaff();
+            state.ResumeTiming();
+        }
+    }
+    state.counters["agents"] = static_cast<double>(nav.AgentCount());
+}
+BENCHMARK(BM_CafeRush)->Unit(benchmark::kMicrosecond);
+
 void BM_BuildMesh(benchmark::State& state) {
     World world;
     Hall(world);

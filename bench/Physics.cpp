@@ -1,4 +1,5 @@
-// One physics step plus 500 sphere overlaps and 500 ray casts in a scene of 1,000 colliders.
+// One physics step plus 500 sphere overlaps and 500 ray casts in a scene of 1,000 colliders, and
+// the step alone in wider seas of the same density.
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,6 +9,9 @@
 #include "engine/physics/SphereCollider.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
 
 using namespace Engine;
 
@@ -102,5 +106,71 @@ void BM_RayCasts500(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RayCasts500)->Unit(benchmark::kMicrosecond);
+
+// The same sea at constant density, grown to more colliders: the floor widens with the count so
+// each collider keeps as many neighbours. The per-collider figure should stay flat.
+struct WideSea {
+    World world;
+    PhysicsSystem& physics = world.GetSystem<PhysicsSystem>();
+    std::vector<Rigidbody*> fish;
+
+    explicit WideSea(int colliders) {
+        Random::SetSeed(1234);
+        // 1,000 colliders on 100 x 100 m; the side grows with the square root of the count.
+        const float half = 50.0f * std::sqrt(static_cast<float>(colliders) / 1000.0f);
+        auto place = [half](GameObject* go) {
+            go->GetTransform().SetPosition({Random::Range(-half, half), Random::Range(0.0f, 10.0f), Random::Range(-half, half)});
+            go->SetLayer(Random::Range(0, 4));
+        };
+        const int obstacles = colliders * 7 / 10, swimmers = colliders / 5, zones = colliders - obstacles - swimmers;
+        for (int i = 0; i < obstacles; ++i) {
+            GameObject* go = world.CreateGameObject("Obstacle");
+            place(go);
+            switch (i % 3) {
+                case 0: go->AddComponent<BoxCollider>()->SetSize({Random::Range(0.5f, 3.0f), 1.0f, Random::Range(0.5f, 3.0f)}); break;
+                case 1: go->AddComponent<SphereCollider>()->SetRadius(Random::Range(0.3f, 1.5f)); break;
+                default: go->AddComponent<CapsuleCollider>(); break;
+            }
+        }
+        for (int i = 0; i < swimmers; ++i) {
+            GameObject* go = world.CreateGameObject("Fish");
+            place(go);
+            go->AddComponent<SphereCollider>()->SetRadius(0.3f);
+            fish.push_back(go->AddComponent<Rigidbody>());
+            fish.back()->SetVelocity(Random::OnUnitSphere() * 2.0f);
+        }
+        for (int i = 0; i < zones; ++i) {
+            GameObject* go = world.CreateGameObject("Zone");
+            place(go);
+            auto* box = go->AddComponent<BoxCollider>();
+            box->SetSize({2, 2, 2});
+            box->SetIsTrigger(true);
+        }
+        world.Step(0.02f);
+    }
+};
+
+void BM_PhysicsStepScaling(benchmark::State& state) {
+    const auto colliders = static_cast<int>(state.range(0));
+    WideSea sea(colliders);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        sea.physics.FixedStep(0.02f);
+        // Fish swim back every 5 seconds, so the school stays on the floor however long the run.
+        if (++steps % 250 == 0) {
+            state.PauseTiming();
+            for (Rigidbody* b : sea.fish) b->SetVelocity(-b->Velocity());
+            state.ResumeTiming();
+        }
+    }
+    state.counters["colliders"] = static_cast<double>(sea.physics.ColliderCount());
+    state.counters["per_collider"] =
+        benchmark::Counter(static_cast<double>(colliders), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PhysicsStepScaling)->ArgName("colliders")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMicrosecond);
+// A fixed number of steps, for instruction counts on a busy machine:
+//   valgrind --tool=callgrind --toggle-collect='Engine::PhysicsSystem::FixedStep*' bench_Physics
+//            --benchmark_filter=Counted/colliders:16000/   (then divide by 301 steps)
+BENCHMARK(BM_PhysicsStepScaling)->Name("BM_PhysicsStepScalingCounted")->ArgName("colliders")->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/camera/VirtualCameraSystem.h"
 #include "engine/core/World.h"
 
+#include <cmath>
+
 namespace Engine {
 
 void VirtualCamera::SetPriority(int value) {
@@ -23,8 +25,39 @@ Quaternion VirtualCamera::Rotation() const {
     return rotationMode == RotationMode::FixedEuler ? Math::Euler(fixedEuler) : GetTransform().Rotation();
 }
 
-void VirtualCamera::UpdateFollow() {
-    if (Transform* t = Follow()) GetTransform().SetPosition(t->Position() + followOffset);
+void VirtualCamera::SetFollow(GameObject* target) {
+    follow = Ref<GameObject>(target);
+    // A new target starts without a lead: no leap from the old one's motion.
+    lead = Vector3{0.0f};
+    hasLastTarget = false;
+}
+
+void VirtualCamera::SetLookAhead(const LookAheadSettings& value) {
+    auto sane = [](float v) { return std::isfinite(v) && v > 0.0f ? v : 0.0f; };
+    lookAhead = {sane(value.time), sane(value.maxDistance), sane(value.damping)};
+    if (lookAhead.time <= 0.0f || lookAhead.maxDistance <= 0.0f) lead = Vector3{0.0f};
+}
+
+void VirtualCamera::UpdateFollow(float deltaTime) {
+    Transform* t = Follow();
+    if (!t) {
+        hasLastTarget = false;
+        return;
+    }
+    const Vector3 at = t->Position();
+    if (lookAhead.time > 0.0f && lookAhead.maxDistance > 0.0f && deltaTime > 0.0f && std::isfinite(deltaTime)) {
+        Vector3 wanted{0.0f};
+        if (hasLastTarget) {
+            Vector3 velocity = (at - lastTargetPosition) / deltaTime;
+            velocity.y = 0.0f;
+            wanted = Math::ClampMagnitude(velocity * lookAhead.time, lookAhead.maxDistance);
+        }
+        const float k = lookAhead.damping > 0.0f ? 1.0f - std::exp(-deltaTime * 3.0f / lookAhead.damping) : 1.0f;
+        lead += (wanted - lead) * k;
+    }
+    lastTargetPosition = at;
+    hasLastTarget = true;
+    GetTransform().SetPosition(at + followOffset + lead);
 }
 
 void VirtualCamera::OnEnable() {

@@ -34,10 +34,10 @@ VirtualCamera* VirtualCameraSystem::Best() const {
 }
 
 void VirtualCameraSystem::PostLateUpdate() {
-    for (VirtualCamera* c : cameras) c->UpdateFollow();
+    const TimeState& t = world.GetTime();
+    for (VirtualCamera* c : cameras) c->UpdateFollow(t.deltaTime);
     if (brains.empty()) return;
     VirtualCamera* best = Best();
-    const TimeState& t = world.GetTime();
     // Index loop: an OnCameraActivated handler may add or remove brains.
     for (size_t i = 0; i < brains.size(); ++i) brains[i]->Drive(best, t.deltaTime, t.unscaledDeltaTime);
 }

@@ -4,7 +4,11 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineOwner.h"
 
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <new>
 #include <string_view>
 
 namespace Engine {
@@ -62,23 +66,55 @@ public:
     // Returns true when the component handled it.
     virtual bool OnMessage(std::string_view /*message*/) { return false; }
 
+    // The per-frame calls the world makes, each walked over its own list of the components that
+    // have it, so a frame never visits a component with nothing to do.
+    enum Hook : uint8_t { UpdateHook = 0, FixedUpdateHook = 1, LateUpdateHook = 2, HookCount = 3 };
+    // The hooks type T overrides, as a bit per Hook. A type whose override cannot be seen from
+    // here (a private one) counts as having it: a needless call is harmless, a missed one is not.
+    template <class T>
+    static constexpr uint8_t HooksOf() {
+        return static_cast<uint8_t>((KeepsBaseUpdate<T> ? 0 : 1u << UpdateHook) |
+                                    (KeepsBaseFixedUpdate<T> ? 0 : 1u << FixedUpdateHook) |
+                                    (KeepsBaseLateUpdate<T> ? 0 : 1u << LateUpdateHook));
+    }
+
 private:
     friend class GameObject;
     friend class World;
+
+    template <class T>
+    static constexpr bool KeepsBaseUpdate = requires { requires std::same_as<decltype(&T::Update), void (Component::*)()>; };
+    template <class T>
+    static constexpr bool KeepsBaseFixedUpdate = requires { requires std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>; };
+    template <class T>
+    static constexpr bool KeepsBaseLateUpdate = requires { requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>; };
 
     // As the routine scheduler sees us: routines live while the object is active in the hierarchy.
     bool KeepsRoutines() const override;
     std::weak_ptr<const bool> RoutineOwnerLife() const override { return LifeToken(); }
     std::string_view RoutineOwnerName() const override;
 
+    static constexpr uint32_t NoSlot = UINT32_MAX;
+
     GameObject* gameObject = nullptr;
-    size_t worldIndex = 0;
-    bool enabled = true;
-    bool awoken = false;
-    bool enabledCalled = false;  // OnEnable ran and OnDisable has not yet
-    bool started = false;
-    bool startPending = false;
-    bool destroying = false;
+    uint32_t worldIndex = 0;
+    // Place in the world's list of each hook, NoSlot when the type lacks it.
+    uint32_t hookSlot[HookCount] = {NoSlot, NoSlot, NoSlot};
+    // Bits, so that a small component's own fields still share its first cache line.
+    bool enabled : 1 = true;
+    bool awoken : 1 = false;
+    bool enabledCalled : 1 = false;  // OnEnable ran and OnDisable has not yet
+    bool started : 1 = false;
+    bool startPending : 1 = false;
+    bool destroying : 1 = false;
+
+public:
+    // Components come from blocks of their own, packed by size in creation order, so the frame's
+    // walk over thousands of them reads memory in order instead of hopping across the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
 };
 
 }  // namespace Engine

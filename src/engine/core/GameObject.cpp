@@ -11,10 +11,10 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int value) {
     if (value < 0 || value > 31) {
-        Log::Warning("Layer {} of \"{}\" is outside 0..31; kept {}", value, name, layer);
+        Log::Warning("Layer {} of \"{}\" is outside 0..31; kept {}", value, name, Layer());
         return;
     }
-    layer = value;
+    layer = static_cast<int8_t>(value);
 }
 
 void GameObject::SetLayerRecursively(int value) {
@@ -22,11 +22,11 @@ void GameObject::SetLayerRecursively(int value) {
     for (Transform* c : transform.Children()) c->GetGameObject().SetLayerRecursively(value);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, uint8_t hooks) {
     Component& comp = *c;
     comp.gameObject = this;
     components.push_back(std::move(c));
-    world.Register(comp);
+    world.Register(comp, hooks);
     if (activeInHierarchy) {
         comp.awoken = true;
         comp.Awake();
@@ -73,6 +73,8 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf;
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    // The frame's walks see the change at once, before any callback below runs.
+    for (auto& c : components) world.RefreshRuns(*c);
     // Index loops: a callback may add components or children.
     for (size_t i = 0; i < components.size(); ++i) {
         Component& c = *components[i];

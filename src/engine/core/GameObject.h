@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -44,7 +45,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), Component::HooksOf<T>());
         return raw;
     }
 
@@ -94,7 +95,7 @@ private:
     friend class Transform;
     friend class Component;
 
-    void Attach(std::unique_ptr<Component> c);
+    void Attach(std::unique_ptr<Component> c, uint8_t hooks);
     void OnParentChanged(bool wasActiveInHierarchy);
     void RefreshActive(bool parentActive);
     void EnableComponent(Component& c);
@@ -122,9 +123,9 @@ private:
     std::string name;
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;
-    size_t worldIndex = 0;
-    int layer = 0;
+    uint32_t worldIndex = 0;
     int sceneHandle = 0;
+    int8_t layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool destroying = false;

@@ -9,15 +9,20 @@ namespace Engine {
 // Holders keep a Ref, which reads as none once the object is gone.
 class Object {
 public:
-    Object() : life(std::make_shared<const bool>(true)) {}
+    Object() = default;
     virtual ~Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    std::weak_ptr<const bool> LifeToken() const { return life; }
+    std::weak_ptr<const bool> LifeToken() const {
+        // Made on first request: most scene objects are never held by anyone, and sparing them
+        // the block keeps the objects of a big scene closer together.
+        if (!life) life = std::make_shared<const bool>(true);
+        return life;
+    }
 
 private:
-    std::shared_ptr<const bool> life;
+    mutable std::shared_ptr<const bool> life;
 };
 
 // A checked handle: compares equal to none (nullptr) after its object was destroyed.

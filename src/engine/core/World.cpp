@@ -35,7 +35,7 @@ World* World::Current() { return currentWorld; }
 GameObject* World::CreateGameObject(std::string name, Transform* parent) {
     auto go = std::make_unique<GameObject>(*this, std::move(name));
     GameObject* raw = go.get();
-    raw->worldIndex = objects.size();
+    raw->worldIndex = static_cast<uint32_t>(objects.size());
     raw->sceneHandle = activeScene->Handle();
     objects.push_back(std::move(go));
     if (parent) raw->GetTransform().SetParent(parent, false);
@@ -60,23 +60,57 @@ GameObject* World::Instantiate(const Prefab& prefab, const Vector3& position, co
     });
 }
 
-void World::Register(Component& c) {
-    c.worldIndex = components.size();
+void World::Register(Component& c, uint8_t hooks) {
+    c.worldIndex = static_cast<uint32_t>(components.size());
     components.push_back(&c);
+    for (int h = 0; h < Component::HookCount; ++h) {
+        if (!(hooks & (1u << h))) continue;
+        c.hookSlot[h] = static_cast<uint32_t>(hookLists[h].size());
+        hookLists[h].push_back({&c, false});
+    }
     c.startPending = true;
     pendingStart.push_back(&c);
+}
+
+void World::RefreshRuns(Component& c) {
+    const bool runs = c.started && c.IsActiveAndEnabled();
+    for (int h = 0; h < Component::HookCount; ++h)
+        if (c.hookSlot[h] != Component::NoSlot) hookLists[h][c.hookSlot[h]].runs = runs;
+}
+
+void World::Unlist(Component& c) {
+    components[c.worldIndex] = nullptr;
+    for (int h = 0; h < Component::HookCount; ++h)
+        if (c.hookSlot[h] != Component::NoSlot) hookLists[h][c.hookSlot[h]] = {nullptr, false};
+    if (c.startPending) std::erase(pendingStart, &c);
+    listsDirty = true;
+}
+
+template <Component::Hook H, class Call>
+void World::RunHook(Call&& call) {
+    // Index loop with the length fixed at the start: a call may add components (they have not
+    // started, so they would not run anyway) and the list may move.
+    auto& list = hookLists[H];
+    const size_t n = list.size();
+    // The components sit apart on the heap; ask for the ones a few entries ahead early.
+    constexpr size_t Ahead = 12;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + Ahead < n && list[i + Ahead].runs) __builtin_prefetch(list[i + Ahead].component);
+        const HookEntry e = list[i];
+        if (e.runs) call(*e.component);
+    }
 }
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroying) return;
     object->destroying = true;
-    destroyQueue.push_back(object);
+    destroyQueue.emplace_back(object);
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroying) return;
     component->destroying = true;
-    componentDestroyQueue.push_back(component);
+    componentDestroyQueue.emplace_back(component);
 }
 
 void World::DestroyImmediate(GameObject* object) {
@@ -149,10 +183,7 @@ void World::DestroyNow(GameObject& root) {
 }
 
 void World::FreeObject(GameObject& go) {
-    for (auto& c : go.components) {
-        components[c->worldIndex] = nullptr;
-        if (c->startPending) std::erase(pendingStart, c.get());
-    }
+    for (auto& c : go.components) Unlist(*c);
     Transform& t = go.GetTransform();
     if (t.parent) std::erase(t.parent->children, &t);
     t.parent = nullptr;
@@ -167,9 +198,10 @@ void World::ProcessDestroys() {
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
         auto comps = std::move(componentDestroyQueue);
         componentDestroyQueue.clear();
-        for (Component* c : comps) {
-            // Skip components whose object went away meanwhile.
-            if (c->worldIndex >= components.size() || components[c->worldIndex] != c) continue;
+        for (auto& ref : comps) {
+            // Skip components that went away meanwhile, with their object or by an earlier callback.
+            Component* c = ref.Get();
+            if (!c || c->worldIndex >= components.size() || components[c->worldIndex] != c) continue;
             GameObject& go = *c->gameObject;
             go.DisableComponent(*c);
             if (c->awoken) {
@@ -177,15 +209,12 @@ void World::ProcessDestroys() {
                 c->OnDestroy();
             }
             routines.StopAll(c);
-            components[c->worldIndex] = nullptr;
-            if (c->startPending) std::erase(pendingStart, c);
-            listsDirty = true;
+            Unlist(*c);
             std::erase_if(go.components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
         auto objs = std::move(destroyQueue);
         destroyQueue.clear();
-        std::vector<Ref<GameObject>> refs(objs.begin(), objs.end());
-        for (auto& r : refs)
+        for (auto& r : objs)
             if (r) DestroyNow(*r);
     }
 }
@@ -193,9 +222,14 @@ void World::ProcessDestroys() {
 void World::CompactLists() {
     if (!listsDirty) return;
     std::erase(components, nullptr);
-    for (size_t i = 0; i < components.size(); ++i) components[i]->worldIndex = i;
+    for (size_t i = 0; i < components.size(); ++i) components[i]->worldIndex = static_cast<uint32_t>(i);
+    for (int h = 0; h < Component::HookCount; ++h) {
+        auto& list = hookLists[h];
+        std::erase_if(list, [](const HookEntry& e) { return e.component == nullptr; });
+        for (size_t i = 0; i < list.size(); ++i) list[i].component->hookSlot[h] = static_cast<uint32_t>(i);
+    }
     std::erase(objects, nullptr);
-    for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = i;
+    for (size_t i = 0; i < objects.size(); ++i) objects[i]->worldIndex = static_cast<uint32_t>(i);
     listsDirty = false;
 }
 
@@ -211,6 +245,7 @@ void World::RunStarts() {
         }
         c->started = true;
         c->startPending = false;
+        RefreshRuns(*c);
         c->Start();
     }
     pendingStart = std::move(keep);
@@ -233,11 +268,7 @@ void World::Step(float deltaSeconds) {
         time.fixedAccumulator -= time.fixedDeltaTime;
         time.fixedTime += time.fixedDeltaTime;
         time.inFixedStep = true;
-        const size_t n = components.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components[i];
-            if (c && c->started && c->IsActiveAndEnabled()) c->FixedUpdate();
-        }
+        RunHook<Component::FixedUpdateHook>([](Component& c) { c.FixedUpdate(); });
         ForEachSystem([&](WorldSystem& s) { s.FixedStep(time.fixedDeltaTime); });
         routines.ResumeFixed();
         time.inFixedStep = false;
@@ -246,19 +277,11 @@ void World::Step(float deltaSeconds) {
 
     RunStarts();
     inUpdate = true;
-    const size_t n = components.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunHook<Component::UpdateHook>([](Component& c) { c.Update(); });
     inUpdate = false;
     routines.ResumeFrame(time.time, time.realTime, time.frameCount);
     ForEachSystem([&](WorldSystem& s) { s.PostUpdate(); });
-    const size_t m = components.size();
-    for (size_t i = 0; i < m; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    RunHook<Component::LateUpdateHook>([](Component& c) { c.LateUpdate(); });
     ForEachSystem([&](WorldSystem& s) { s.PostLateUpdate(); });
 
     ProcessDestroys();

@@ -147,7 +147,12 @@ private:
     void AddSystem(std::type_index type, std::unique_ptr<WorldSystem> system);
     void InsertOrdered(WorldSystem* system);
     void ForEachSystem(const std::function<void(WorldSystem&)>& hook);
-    void Register(Component& c);
+    void Register(Component& c, uint8_t hooks);
+    // Brings the component's entries in the hook lists up to date with whether it runs now.
+    void RefreshRuns(Component& c);
+    void Unlist(Component& c);
+    template <Component::Hook H, class Call>
+    void RunHook(Call&& call);
     void RunStarts();
     void ProcessDestroys();
     void DestroyNow(GameObject& go);
@@ -159,9 +164,18 @@ private:
     RoutineScheduler routines;
     std::vector<std::unique_ptr<GameObject>> objects;  // creation order; freed slots are null until compacted
     std::vector<Component*> components;  // creation order
+    // Per hook, the components that have it in creation order, each with whether it runs (started,
+    // enabled and on an active object) beside it: the frame's walks read these compact lists and
+    // touch only the components that run. Freed entries are null until compacted.
+    struct HookEntry {
+        Component* component;
+        bool runs;
+    };
+    std::vector<HookEntry> hookLists[Component::HookCount];
     std::vector<Component*> pendingStart;
-    std::vector<GameObject*> destroyQueue;
-    std::vector<Component*> componentDestroyQueue;
+    // Held by handle: a callback of an earlier destroy may free a queued one at once.
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<std::unique_ptr<WorldSystem>> systems;  // creation order; destroyed in reverse
     std::vector<WorldSystem*> systemOrder;               // hook order
     std::vector<WorldSystem*> pendingSystems;

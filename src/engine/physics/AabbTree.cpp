@@ -40,6 +40,11 @@ void AabbTree::Build(const std::vector<Aabb>& items) {
         Collapse(tree, 0, -1, 0);
     }
     boxes.clear();
+    area = 0.0f;
+    for (const Node& n : nodes)
+        for (int k = 0; k < 4; ++k)
+            if (n.child[k] < 0 && n.child[k] != EmptyLane) area += HalfArea(LaneBox(n, k));
+    builtArea = area;
 }
 
 void AabbTree::Split(std::vector<Binary>& tree, std::vector<Vector3>& centres, int32_t node, int32_t begin, int32_t end,
@@ -128,6 +133,10 @@ int32_t AabbTree::Collapse(const std::vector<Binary>& tree, int32_t binary, int3
     return index;
 }
 
+Aabb AabbTree::LaneBox(const Node& n, int k) {
+    return {{n.lo[0][k], n.lo[1][k], n.lo[2][k]}, {n.hi[0][k], n.hi[1][k], n.hi[2][k]}};
+}
+
 Aabb AabbTree::LeafBox(const Leaf& l) const {
     Aabb b = leafBoxes[static_cast<size_t>(l.first)];
     for (int32_t i = l.first + 1; i < l.first + l.count; ++i) b = b.Union(leafBoxes[static_cast<size_t>(i)]);
@@ -153,9 +162,10 @@ void AabbTree::Update(uint32_t item, const Aabb& box) {
     int lane = leaf.lane;
     while (n >= 0) {
         Node& node = nodes[static_cast<size_t>(n)];
-        Aabb old{{node.lo[0][lane], node.lo[1][lane], node.lo[2][lane]}, {node.hi[0][lane], node.hi[1][lane], node.hi[2][lane]}};
+        Aabb old = LaneBox(node, lane);
         // Nothing above changes once a lane keeps its box.
         if (old == b) break;
+        if (n == leaf.node) area += HalfArea(b) - HalfArea(old);
         SetLane(node, lane, b);
         b = NodeBox(node);
         lane = node.lane;

@@ -34,6 +34,10 @@ public:
     void Build(const std::vector<Aabb>& boxes);
     void Update(uint32_t item, const Aabb& box);
     size_t Size() const { return leafOf.size(); }
+    // How much looser the refitted leaf boxes are than right after the build (1 = as built), by
+    // their summed surface: what a query pays for in leaves it opens for nothing. The leaves
+    // loosen first and most as items wander; the boxes above follow them.
+    float Looseness() const { return builtArea > 0.0f ? area / builtArea : 1.0f; }
 
     // Calls visit(item) for every item whose box overlaps `box`.
     template <class Visit>
@@ -171,10 +175,19 @@ private:
     int32_t Collapse(const std::vector<Binary>& tree, int32_t binary, int32_t parent, int32_t lane);
     void SetLane(Node& n, int k, const Aabb& b);
     Aabb NodeBox(const Node& n) const;
+    static Aabb LaneBox(const Node& n, int k);
     Aabb LeafBox(const Leaf& l) const;
+
+    static float HalfArea(const Aabb& b) {
+        Vector3 e = glm::max(b.max - b.min, Vector3{0.0f});
+        return e.x * e.y + e.y * e.z + e.z * e.x;
+    }
 
     std::vector<Node> nodes;
     std::vector<Leaf> leaves;
+    // Summed HalfArea of the lanes that hold leaves, now and as built.
+    float area = 0.0f;
+    float builtArea = 0.0f;
     // Items and their boxes in leaf order, so a leaf's boxes sit side by side.
     std::vector<uint32_t> order;
     std::vector<Aabb> leafBoxes;

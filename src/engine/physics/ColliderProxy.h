@@ -33,6 +33,9 @@ struct ColliderProxy {
     uint64_t serial = 0;
     // The physics step in which the proxy last moved or changed shape.
     uint64_t changedStep = 0;
+    // When its Bullet object last changed place or shape, on the system's count of such changes:
+    // a pair of proxies both unchanged since a test meets exactly as it did then.
+    uint64_t changeStamp = 0;
     // Slot in the tree of its set; moving proxies are those with a body or that moved lately.
     uint32_t slot = 0;
     bool moving = false;

@@ -17,7 +17,6 @@ void ColliderTrees::Rebuild(QuerySet& set, bool isMoving) {
     }
     set.tree.Build(set.boxes);
     set.removed = 0;
-    set.updates = 0;
     set.stale = false;
     set.grown = false;
 }
@@ -56,8 +55,10 @@ void ColliderTrees::BoundsChanged(ColliderProxy& p, bool moved, uint64_t step) {
     QuerySet& set = SetOf(p);
     if (set.stale || p.slot >= set.members.size() || set.members[p.slot] != &p) return;
     set.tree.Update(p.slot, p.box);
-    // Refitted boxes grow loose as members wander; start afresh now and then.
-    if (++set.updates > 4 * set.members.size() + 64) set.stale = true;
+    // Refitting keeps the tree as it was built, and its boxes grow loose as members wander apart:
+    // start afresh once queries would open noticeably more nodes than after a build. Members that
+    // only move about their places (fish in a school, a walking player) refit for good.
+    if (set.tree.Looseness() > MaxLooseness) set.stale = true;
 }
 
 void ColliderTrees::Settle(uint64_t step) {

@@ -12,8 +12,8 @@ namespace Engine::PhysicsInternal {
 
 // The broad phase: which colliders' bounds meet a box or a segment. Colliders that stand still
 // (the reef, the cafe) and colliders that move (bodies, anything moved lately) are kept in
-// separate trees: the big one is rebuilt only when its members change, the small one follows its
-// members every sync. Candidates come oldest first, so every query and trigger sees colliders in
+// separate trees: the big one is rebuilt only when its members change, the small one is refitted
+// to its members every sync and rebuilt only once refitting has left it loose. Candidates come oldest first, so every query and trigger sees colliders in
 // creation order.
 class ColliderTrees {
 public:
@@ -73,11 +73,13 @@ private:
         std::vector<ColliderProxy*> members;  // by slot; null once removed
         std::vector<Aabb> boxes;
         size_t removed = 0;
-        size_t updates = 0;
         bool stale = true;
         // New members arrived: the next rebuild gathers them from all colliders.
         bool grown = true;
     };
+
+    // Summed node surface, relative to the fresh build, past which a refitted tree is rebuilt.
+    static constexpr float MaxLooseness = 1.5f;
 
     // Brings both trees up to date with their members; every query starts here.
     void Prepare() {

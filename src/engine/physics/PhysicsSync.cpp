@@ -16,6 +16,7 @@ void PhysicsSystem::Impl::Sync(ColliderProxy& p) {
     bool moved = !first && m != p.matrix;
     p.matrix = m;
     p.synced = true;
+    p.changeStamp = ++changes;
     ColliderShape dims = p.collider->WorldShape(t.LossyScale());
     if (p.shapeDirty || !p.shape || !(dims == p.dims)) {
         p.dims = dims;

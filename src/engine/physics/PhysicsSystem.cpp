@@ -26,7 +26,8 @@ void PhysicsSystem::Add(Collider& collider) {
     auto p = std::make_unique<ColliderProxy>();
     p->collider = &collider;
     p->body = collider.AttachedRigidbody();
-    if (p->body && std::find(impl->bodies.begin(), impl->bodies.end(), p->body) == impl->bodies.end()) p->body = nullptr;
+    if (p->body && !p->body->listed) p->body = nullptr;
+    if (p->body) ++p->body->attachedProxies;
     p->object.setUserPointer(p.get());
     p->serial = collider.Serial();
     p->transform = &collider.GetTransform();
@@ -46,8 +47,11 @@ void PhysicsSystem::Remove(Collider& collider, bool raiseExits) {
     // Out of the world first, so callbacks below no longer find it.
     impl->trees.Leave(*p);
     collider.proxy = nullptr;
-    std::erase_if(impl->records, [p](const Impl::SyncRecord& r) { return r.proxy == p; });
-    std::erase_if(impl->proxies, [p](const std::unique_ptr<ColliderProxy>& q) { return q.get() == p; });
+    if (p->body) --p->body->attachedProxies;
+    // Both lists are in creation order, side by side: the proxy's place is found by its serial.
+    const auto at = impl->IndexOf(*p);
+    impl->records.erase(impl->records.begin() + at);
+    impl->proxies.erase(impl->proxies.begin() + at);
     impl->contacts.Drop(collider, raiseExits);
 }
 
@@ -59,21 +63,42 @@ void PhysicsSystem::ShapeChanged(Collider& collider) {
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
-    if (std::find(impl->bodies.begin(), impl->bodies.end(), &body) != impl->bodies.end()) return;
+    if (body.listed) return;
+    body.listed = true;
     impl->bodies.push_back(&body);
-    const Transform& bt = body.GetTransform();
-    for (auto& p : impl->proxies) {
-        const Transform& ct = p->collider->GetTransform();
-        if (&ct == &bt || ct.IsChildOf(bt)) p->body = p->collider->AttachedRigidbody();
-        // A collider that gained a body will move: keep it out of the still tree from now on.
-        if (p->body) impl->trees.StartsMoving(*p);
+    // Only colliders on the body's object and below it can move with it.
+    impl->walk.clear();
+    impl->walk.push_back(&body.GetTransform());
+    while (!impl->walk.empty()) {
+        Transform* t = impl->walk.back();
+        impl->walk.pop_back();
+        for (const auto& comp : t->GetGameObject().Components()) {
+            auto* c = dynamic_cast<Collider*>(comp.get());
+            ColliderProxy* p = c ? c->proxy : nullptr;
+            if (!p) continue;
+            Rigidbody* nearest = c->AttachedRigidbody();
+            if (nearest != p->body) {
+                if (p->body) --p->body->attachedProxies;
+                p->body = nearest;
+                if (nearest) ++nearest->attachedProxies;
+            }
+            // A collider that gained a body will move: keep it out of the still tree from now on.
+            if (p->body) impl->trees.StartsMoving(*p);
+        }
+        for (Transform* child : t->Children()) impl->walk.push_back(child);
     }
 }
 
 void PhysicsSystem::Remove(Rigidbody& body) {
+    if (!body.listed) return;
+    body.listed = false;
     std::erase(impl->bodies, &body);
+    // Colliders may have been moved away from under the body since; look at all of them, but
+    // only while some still move with it (none, once its own colliders went first).
+    if (body.attachedProxies == 0) return;
     for (auto& p : impl->proxies)
         if (p->body == &body) p->body = nullptr;
+    body.attachedProxies = 0;
 }
 
 void PhysicsSystem::BeginFrame() { ++phase; }
@@ -89,7 +114,7 @@ void PhysicsSystem::FixedStep(float dt) {
     SyncTransforms();
     impl->trees.Settle(impl->step);
     StepBodies(dt);
-    impl->contacts.Step(impl->proxies, impl->trees, impl->narrow);
+    impl->contacts.Step(impl->proxies, impl->trees, impl->narrow, impl->changes);
     ++phase;
 }
 

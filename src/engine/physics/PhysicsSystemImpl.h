@@ -43,6 +43,8 @@ struct PhysicsSystem::Impl {
     PhysicsInternal::ShapeSweep sweep{trees, narrow};
     PhysicsInternal::TriggerContacts contacts;
     uint64_t step = 0;
+    // Changes of place or shape so far (see ColliderProxy::changeStamp).
+    uint64_t changes = 0;
 
     Impl() { queryObject.setCollisionShape(&querySphere); }
     ~Impl() {
@@ -50,6 +52,16 @@ struct PhysicsSystem::Impl {
     }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
+
+    // Scratch of walks over an object tree.
+    std::vector<Transform*> walk;
+
+    // The place of a listed proxy in `proxies` and `records`.
+    size_t IndexOf(const ColliderProxy& p) const {
+        auto it = std::lower_bound(proxies.begin(), proxies.end(), p.serial,
+                                   [](const std::unique_ptr<ColliderProxy>& q, uint64_t s) { return q->serial < s; });
+        return static_cast<size_t>(it - proxies.begin());
+    }
 
     ColliderProxy* Find(const Collider& c) {
         auto it = std::lower_bound(proxies.begin(), proxies.end(), c.Serial(),

@@ -70,6 +70,9 @@ private:
     float mass = 1.0f;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
     PhysicsSystem* system = nullptr;
+    // Kept by the system: whether it steps this body, and how many colliders move with it.
+    int attachedProxies = 0;
+    bool listed = false;
     bool isKinematic = false;
     bool useGravity = false;
 };

@@ -42,23 +42,43 @@ size_t TriggerContacts::Count() const {
 }
 
 void TriggerContacts::Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees,
-                           NarrowPhase& narrow) {
+                           NarrowPhase& narrow, uint64_t changes) {
     nextContacts.clear();
+    nextTested.clear();
+    // Triggers come in creation order and their candidates oldest first, so the last step's tests
+    // are met in their own order: one cursor walks them alongside.
+    size_t last = 0;
     for (auto& up : proxies) {
         ColliderProxy& p = *up;
         if (!p.collider->IsTrigger()) continue;
+        const bool triggerStill = everTested && p.changeStamp <= testedAt;
         found.clear();
         OverlapCallback cb;
         cb.self = &p.object;
         cb.out = &found;
-        narrow.ContactTests(p.object, trees.Candidates(BoundsOf(p.object), [&](const ColliderProxy& o) {
-                                return &o != &p && TriggerNotices(p, o);
-                            }),
-                            cb);
+        for (ColliderProxy* o : trees.Candidates(BoundsOf(p.object), [&](const ColliderProxy& c) {
+                 return &c != &p && TriggerNotices(p, c);
+             })) {
+            const Tested key{p.serial, o->serial, false};
+            while (last < tested.size() && tested[last] < key) ++last;
+            bool touching;
+            if (triggerStill && o->changeStamp <= testedAt && last < tested.size() && !(key < tested[last])) {
+                touching = tested[last].touching;
+                if (touching) found.push_back(o->collider);
+            } else {
+                const size_t before = found.size();
+                narrow.collisionWorld.contactPairTest(&p.object, &o->object, cb);
+                touching = found.size() > before;
+            }
+            nextTested.push_back({p.serial, o->serial, touching});
+        }
         std::sort(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->Serial() < b->Serial(); });
         found.erase(std::unique(found.begin(), found.end()), found.end());
         for (Collider* o : found) nextContacts.push_back({p.collider, o, p.collider->Serial(), o->Serial(), false, true});
     }
+    tested.swap(nextTested);
+    testedAt = changes;
+    everTested = true;
 
     // Compare with the last step: both lists are ordered.
     exits.clear();

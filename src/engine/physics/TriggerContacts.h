@@ -22,8 +22,11 @@ namespace PhysicsInternal {
 // callback is running.
 class TriggerContacts {
 public:
-    // Finds what every trigger among `proxies` touches now and raises the changes.
-    void Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees, NarrowPhase& narrow);
+    // Finds what every trigger among `proxies` touches now and raises the changes. `changes` is
+    // the system's count of changes of place or shape so far: pairs of colliders that both stood
+    // still since the last step keep the answer of their last exact test.
+    void Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees, NarrowPhase& narrow,
+              uint64_t changes);
     // Stay for every contact that has entered and not exited, once per frame.
     void RaiseStays();
     // The collider left the physics world: its contacts end at once, raising exit for those that
@@ -50,6 +53,16 @@ private:
         Ref<Collider> other;
     };
 
+    // One exact test of a trigger against a candidate, and what it found.
+    struct Tested {
+        uint64_t triggerSerial;
+        uint64_t otherSerial;
+        bool touching;
+        bool operator<(const Tested& o) const {
+            return triggerSerial != o.triggerSerial ? triggerSerial < o.triggerSerial : otherSerial < o.otherSerial;
+        }
+    };
+
     void Compact();
 
     // Ordered by (trigger, other) creation.
@@ -57,6 +70,12 @@ private:
     std::vector<Contact> nextContacts;
     std::vector<ContactEvent> exits;
     std::vector<Collider*> found;
+    // The exact tests of the last step, ordered by (trigger, candidate) creation, and the count
+    // of changes they saw.
+    std::vector<Tested> tested;
+    std::vector<Tested> nextTested;
+    uint64_t testedAt = 0;
+    bool everTested = false;
     int dispatchDepth = 0;
     bool dirty = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -14,6 +15,8 @@ float Canvas::ScaleFactor(Vector2 screenSize) const {
     if (screenSize.x <= 0.0f || screenSize.y <= 0.0f || referenceResolution.x <= 0.0f ||
         referenceResolution.y <= 0.0f)
         return 1.0f;
+    if (matchShorterSide)
+        return std::min(screenSize.x, screenSize.y) / std::min(referenceResolution.x, referenceResolution.y);
     float m = Math::Clamp01(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.5f);
     float logW = std::log2(screenSize.x / referenceResolution.x);
     float logH = std::log2(screenSize.y / referenceResolution.y);

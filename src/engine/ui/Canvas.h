@@ -20,6 +20,11 @@ public:
     Vector2 referenceResolution{720.0f, 1280.0f};
     // 0 scales with the width, 1 with the height, between blends them (logarithmically).
     float matchWidthOrHeight = 0.5f;
+    // Scales the shorter side of the screen to the shorter side of the reference instead, whichever
+    // way the screen is turned: a portrait layout keeps its size on a landscape screen, where
+    // matching the (now long) width would blow it up by the aspect ratio. matchWidthOrHeight is
+    // then unused.
+    bool matchShorterSide = false;
 
     // Canvas units to screen pixels for a screen of this size; 1 for world-space canvases.
     float ScaleFactor(Vector2 screenSize) const;

@@ -3,6 +3,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "support/TestWorld.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -154,6 +156,55 @@ TEST_F(CameraBrainTest, FollowTracksTheTargetAndKeepsItsPlaceWhenItStops) {
     tw.Step(2);
     EXPECT_EQ(main->Follow(), nullptr);
     ExpectNear(CamPos(), {40, 10, 32}, 1e-5f, "destroyed target: stays where it was");
+}
+
+// The follow camera leads a walking target by its velocity times the look-ahead time, never more
+// than the cap, eases into a new lead, and settles back on the target when it stops.
+TEST_F(CameraBrainTest, LookAheadLeadsAWalkingTargetAndSettlesWhenItStops) {
+    GameObject* player = tw.Create("Player");
+    main->SetFollowOffset({0, 10, -8});
+    main->SetFollow(player);
+    tw.Step();
+    auto walk = [&](const Vector3& velocity, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            player->GetTransform().SetPosition(player->GetTransform().Position() + velocity * TestWorld::Dt);
+            tw.Step();
+        }
+    };
+    auto leadNow = [&] { return CamPos() - player->GetTransform().Position() - Vector3{0, 10, -8}; };
+    struct Case {
+        Vector3 velocity;
+        Vector3 lead;
+        const char* what;
+    };
+    main->SetLookAhead({0.5f, 1.0f, 0.0f});
+    for (const Case& c : {Case{{1, 0, 0}, {0.5f, 0, 0}, "walking slowly: half a second ahead"},
+                          Case{{0, 0, 4}, {0, 0, 1.0f}, "running: capped at the most lead"},
+                          Case{{3, 2, 0}, {1.0f, 0, 0}, "a climb does not lift the view"},
+                          Case{{0, 0, 0}, {0, 0, 0}, "standing: back on the target"}}) {
+        walk(c.velocity, 10);
+        ExpectNear(leadNow(), c.lead, 1e-3f, c.what);
+    }
+
+    // With damping the lead builds up over time instead of snapping.
+    main->SetLookAhead({0.5f, 1.0f, 0.6f});
+    walk({1, 0, 0}, 1);
+    EXPECT_GT(leadNow().x, 0.0f);
+    EXPECT_LT(leadNow().x, 0.25f) << "one frame in: well short of the full lead";
+    walk({1, 0, 0}, 120);
+    EXPECT_NEAR(leadNow().x, 0.5f, 1e-2f);
+
+    // A new target starts without the old one's lead; a cut does not leap the camera.
+    GameObject* other = tw.Create("Other");
+    other->GetTransform().SetPosition({20, 0, 0});
+    main->SetFollow(other);
+    tw.Step();
+    ExpectNear(CamPos(), {20, 10, -8}, 1e-4f, "teleport of the target is no walk");
+
+    // Nonsense settings switch the lead off.
+    main->SetLookAhead({-1.0f, std::nanf(""), 0.0f});
+    EXPECT_EQ(main->LookAhead().time, 0.0f);
+    EXPECT_EQ(main->LookAhead().maxDistance, 0.0f);
 }
 
 TEST_F(CameraBrainTest, BadLensValuesKeepAUsableLens) {

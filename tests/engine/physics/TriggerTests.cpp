@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -245,3 +246,47 @@ TEST_F(TriggerTest, ExitCallbackThatDisablesAnotherColliderIsSafe) {
 }
 
 }  // namespace
+
+// A zone and a collider that both stand still keep their contact from one step to the next
+// without being looked at afresh; any change to either side, of place or of shape, is still seen
+// in the next step, both ways. The ball sits by the zone's edge, so that their boxes overlap
+// whether or not they touch.
+TEST_F(TriggerTest, AStillPairFollowsTheFirstChangeOfEitherSide) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& zone, SphereCollider& ball, bool apart)> change;
+    };
+    const std::vector<Case> cases = {
+        {"ball shrinks", [](GameObject&, SphereCollider& b, bool apart) { b.SetRadius(apart ? 0.26f : 0.3f); }},
+        {"ball's centre shifts", [](GameObject&, SphereCollider& b, bool apart) { b.SetCenter(Vector3{apart ? 0.05f : 0.0f, apart ? 0.05f : 0.0f, 0}); }},
+        {"zone moves", [](GameObject& z, SphereCollider&, bool apart) { z.GetTransform().SetPosition(Vector3{apart ? -0.05f : 0.0f, apart ? -0.05f : 0.0f, 0}); }},
+        {"zone shrinks", [](GameObject& z, SphereCollider&, bool apart) { z.GetComponent<BoxCollider>()->SetSize(Vector3{apart ? 1.9f : 2.0f}); }},
+        {"zone scaled", [](GameObject& z, SphereCollider&, bool apart) { z.GetTransform().SetLocalScale(Vector3{apart ? 0.95f : 1.0f}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TestWorld world;
+        GameObject* zone = world.Create("Zone");
+        auto* box = zone->AddComponent<BoxCollider>();
+        box->SetSize({2, 2, 2});
+        box->SetIsTrigger(true);
+        auto* log = zone->AddComponent<TriggerLog>();
+        GameObject* ball = world.Create("Ball");
+        // 28 cm from the zone's edge along the diagonal: a ball of 30 cm reaches it.
+        ball->GetTransform().SetPosition({1.2f, 1.2f, 0});
+        auto* sphere = ball->AddComponent<SphereCollider>();
+        sphere->SetRadius(0.3f);
+        world.Step(20);
+        EXPECT_EQ(log->Count("Enter:Ball"), 1);
+        EXPECT_GE(log->Count("Stay:Ball"), 18);
+        c.change(*zone, *sphere, true);
+        world.Step(2);
+        EXPECT_EQ(log->Count("Exit:Ball"), 1);
+        world.Step(10);
+        EXPECT_EQ(log->Count("Enter:Ball"), 1);
+        c.change(*zone, *sphere, false);
+        world.Step(2);
+        EXPECT_EQ(log->Count("Enter:Ball"), 2);
+        EXPECT_EQ(log->Count("Exit:Ball"), 1);
+    }
+}

@@ -26,6 +26,20 @@ TEST(CanvasScale, MatchesWidthOrHeightLogarithmically) {
     }
 }
 
+// A portrait layout on a turned screen keeps its size: the shorter sides are matched.
+TEST(CanvasScale, MatchingTheShorterSideKeepsAPortraitLayoutsSizeInLandscape) {
+    TestSupport::TestWorld tw;
+    auto* c = tw.Create("C")->AddComponent<Canvas>();
+    c->referenceResolution = {540, 960};
+    c->matchShorterSide = true;
+    c->matchWidthOrHeight = 0.0f;  // unused while the shorter side is matched
+    struct Case { Vector2 screen; float scale; };
+    for (const Case& k : {Case{{540, 960}, 1.0f}, Case{{960, 540}, 1.0f}, Case{{720, 1280}, 720.0f / 540.0f},
+                          Case{{1280, 720}, 720.0f / 540.0f}, Case{{2400, 1080}, 2.0f}, Case{{0, 540}, 1.0f}})
+        EXPECT_NEAR(c->ScaleFactor(k.screen), k.scale, 1e-5f) << k.screen.x << "x" << k.screen.y;
+    EXPECT_NEAR(c->CanvasSize({960, 540}).y, 540.0f, 1e-3f);
+}
+
 TEST_F(UiFixture, AnchorsPivotAndCanvasScalePlaceElementsOnScreen) {
     ui.SetScreenSize({1440, 2560});  // twice the reference: 1 canvas unit = 2 pixels
     Canvas* c = MakeCanvas("Hud", 0);

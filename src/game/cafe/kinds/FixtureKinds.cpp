@@ -11,12 +11,16 @@
 #include "game/cafe/kinds/CafeFixtures.h"
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
+#include "game/cafe/kinds/StartingContentSave.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/config/AssetDatabase.h"
 #include "game/frame/scopes/SceneContext.h"
 #include "game/items/GridCurrencyStorage.h"
+
+#include <cstdio>
+#include <string>
 
 namespace Content::Scripts::Cafe {
 
@@ -25,6 +29,14 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector3;
 namespace Models = Engine::Models;
+
+// The save entry of a piece of starting content: its kind and where it lies on the deck (moving it
+// in the layout makes it new content, handed out once more).
+std::string SaveIdOf(const CafeLayout::Fixture& f) {
+    char at[64];
+    std::snprintf(at, sizeof at, "@%g,%g", static_cast<double>(f.Position.x), static_cast<double>(f.Position.z));
+    return f.Kind + at;
+}
 
 GameObject* Placed(Engine::World& world, const char* name, const Vector3& at, float yawDegrees) {
     GameObject* root = world.CreateGameObject(name);
@@ -46,10 +58,13 @@ void BuildMoneyPile(CafeBuild& build, const CafeLayout::Fixture& f) {
     auto* pile = go->AddComponent<Currency::GridCurrencyStorage>();
     pile->SetData(build.tuning.MoneyPileConfig.asset, build.tuning.MoneyItem.asset, look.Height, look.Width,
                   look.Length);
-    // The coins need the scene's item templates.
+    // Handed out once: what the player collected stays collected.
+    auto* save = go->AddComponent<StartingContentSave>();
+    // The coins need the scene's item templates and the save.
     Engine::Ref<Currency::GridCurrencyStorage> ref(pile);
-    build.scene.AfterWiring([ref, visuals = f.Visuals, amount = f.Amount] {
-        if (ref) ref->ForceSet(visuals, amount);
+    Engine::Ref<StartingContentSave> saveRef(save);
+    build.scene.AfterWiring([ref, saveRef, id = SaveIdOf(f), visuals = f.Visuals, amount = f.Amount] {
+        if (ref && saveRef) saveRef->Track(*ref, id, visuals, amount);
     });
 }
 
@@ -128,10 +143,16 @@ namespace {
 
 void BuildCounterFixture(CafeBuild& build, const CafeLayout::Fixture& f) {
     GameObject* counter = CafeFixtures::BuildDispenserCounter(build.scene.World, f.Position, f.Yaw);
-    // The first dishes need the scene's item templates.
+    // Its first dishes are starting content: once taken they do not come back on the next launch.
+    auto* save = counter->AddComponent<StartingContentSave>();
+    // The first dishes need the scene's item templates and the save.
     Engine::Ref<GameObject> ref(counter);
-    build.scene.AfterWiring([ref, capacity = f.Capacity, kind = f.Item.asset, count = f.Amount] {
-        if (ref) CafeFixtures::StockCounter(*ref, capacity, kind, count);
+    Engine::Ref<StartingContentSave> saveRef(save);
+    build.scene.AfterWiring([ref, saveRef, id = SaveIdOf(f), capacity = f.Capacity, kind = f.Item.asset, count = f.Amount] {
+        if (!ref) return;
+        CafeFixtures::StockCounter(*ref, capacity, kind, 0);
+        auto* stack = ref->GetComponentInChildren<Storage::FoodStackStorage>(true);
+        if (stack && saveRef) saveRef->Track(*stack, id, count);
     });
 }
 

@@ -118,7 +118,13 @@ Area::BaseArea* BuildDiningArea(GameObject& areaObject, Engine::Transform& model
             // Facing the table: the chair's front is its +z.
             GameObject* seatObject = CafeParts::Child(model, "SittingPlace", {tx + side * ChairDistance, 0.0f, 0.0f});
             seatObject->GetTransform().SetLocalEulerAngles({0.0f, side * -90.0f, 0.0f});
-            Models::Chair(*CafeParts::Child(seatObject->GetTransform(), "Chair", Vector3{0.0f}));
+            GameObject* chair = CafeParts::Child(seatObject->GetTransform(), "Chair", Vector3{0.0f});
+            Models::Chair(*chair);
+            // The player bumps into the chair; the visitors' floor keeps it (they sit straight onto it).
+            chair->SetLayer(CafeLayers::Obstacles);
+            auto* chairSolid = chair->AddComponent<Engine::BoxCollider>();
+            chairSolid->SetSize({0.5f, 0.9f, 0.5f});
+            chairSolid->SetCenter({0.0f, 0.45f, 0.0f});
             Area::SittingPlace::Parts seat;
             seat.sittingPoint = &seatObject->GetTransform();
             seat.arrivePoint = &seatObject->GetTransform();

@@ -16,6 +16,8 @@
 #include "game/cafe/player/TrailEffect.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/storage/StorageMaxView.h"
+#include "game/cafe/view/Popup.h"
 #include "game/config/CharacterPrefabAsset.h"
 #include "game/config/ResourceItemSO.h"
 
@@ -86,7 +88,21 @@ Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const Config::Charac
         auto* animator = root.AddComponent<Engine::Animator>(graph);
         auto* storage = root.AddComponent<Storage::FoodStackStorage>();
         storage->useHaptic = true;
+        storage->layerGap = tuning.stackGap;
         storage->SetSpawnpoint(&hands->GetTransform());
+        // The sign over the head while the arms are full: no more pick-ups until something is handed over.
+        GameObject* fullSign = Child(root, "FullSign", {0.0f, 2.7f, 0.0f});
+        Engine::Color signColor{0.9f, 0.3f, 0.28f, 1.0f};
+        View::Popup::Settings signSettings;
+        signSettings.tweenDuration = 0.2f;
+        auto* fullPopup = fullSign->AddComponent<View::Popup>(signSettings);
+        Models::AddPart(*fullSign, "Board", Engine::MeshBuilder::RoundedBox({0.7f, 0.36f, 0.06f}, 0.04f, 1), signColor,
+                        Vector3{0.0f}, {50.0f, 0.0f, 0.0f});
+        // Three white bars: a full stack.
+        for (int i = 0; i < 3; ++i)
+            Models::AddPart(*fullSign, "Bar", Engine::MeshBuilder::Box({0.44f, 0.05f, 0.02f}), {1.0f, 1.0f, 1.0f, 1.0f},
+                            {0.0f, -0.09f + 0.09f * static_cast<float>(i), -0.03f}, {50.0f, 0.0f, 0.0f});
+        fullSign->AddComponent<Storage::StorageMaxView>(storage, fullPopup);
         auto* movement = root.AddComponent<Player::Caffe::CharacterMovement>(controller, &model->GetTransform(),
                                                                             tuning.speed, tuning.rotationSpeed);
         auto* animations = root.AddComponent<Player::Caffe::CharacterAnimations>(animator, knife);

@@ -20,6 +20,7 @@ struct CafePlayerTuning {
     float speed = 4.5f;          // units per second at full deflection
     float rotationSpeed = 12.0f; // turning factor per second
     int capacity = 5;
+    float stackGap = 0.0f;       // metres of air between two carried items
     const SO::CurrencyAnimationSO* receiveAnimation = nullptr;  // piles flying into the player
 };
 

@@ -214,6 +214,7 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         lens.fieldOfView = tuning.FieldOfView;
         vc->SetLens(lens);
         vc->SetPriority(priority);
+        vc->SetLookAhead({tuning.CameraLookAheadTime, tuning.CameraLookAheadDistance, tuning.CameraLookAheadDamping});
         return vc;
     };
     Engine::VirtualCamera* mainFollow = followCamera("MainVirtualCamera", 10, tuning.CameraOffset);
@@ -224,6 +225,7 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     auto* canvas = hud->AddComponent<Engine::Canvas>();
     canvas->referenceResolution = tuning.Hud.ReferenceResolution;
     canvas->matchWidthOrHeight = tuning.Hud.MatchWidthOrHeight;
+    canvas->matchShorterSide = tuning.Hud.MatchShorterSide;
     hud->AddComponent<Engine::RectTransform>();
     GameObject* stick = world.CreateGameObject("Joystick", &hud->GetTransform());
     auto* joystick = stick->AddComponent<Engine::Joystick>();
@@ -286,6 +288,7 @@ void AddCafeScene(GameContent& game) {
         own.speed = tuning.PlayerSpeed;
         own.rotationSpeed = tuning.PlayerRotationSpeed;
         own.capacity = tuning.PlayerCapacity;
+        own.stackGap = tuning.CarriedStackGap;
         own.receiveAnimation = tuning.ReceiveAnimation.asset;
         CafePrefabs::PlayerPrefab(own, *tuning.Player, tuning.CarriedItem.asset).build(root);
     };

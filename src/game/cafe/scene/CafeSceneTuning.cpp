@@ -40,6 +40,7 @@ void CheckPlayerAnimator(const Config::ConfigReader& r, const Config::AssetRef<C
 void CafeSceneTuning::HudSettings::Read(Config::ConfigReader& r) {
     Config::ReadVector(r, "ReferenceResolution", ReferenceResolution, Range<float>{100.0f, 10000.0f});
     r.Read("MatchWidthOrHeight", MatchWidthOrHeight, Range<float>{0.0f, 1.0f});
+    r.ReadOr("MatchShorterSide", MatchShorterSide, false);
 }
 
 void CafeSceneTuning::JoystickSettings::Read(Config::ConfigReader& r) {
@@ -57,12 +58,16 @@ void CafeSceneTuning::MoneyPileSettings::Read(Config::ConfigReader& r) {
 void CafeSceneTuning::Read(Config::ConfigReader& r) {
     SO::ReadVector3(r, "CameraOffset", CameraOffset);
     SO::ReadVector3(r, "CameraAngles", CameraAngles);
+    r.ReadOr("CameraLookAheadTime", CameraLookAheadTime, 0.0f, Range<float>{0.0f, 2.0f});
+    r.ReadOr("CameraLookAheadDistance", CameraLookAheadDistance, 0.0f, Range<float>{0.0f, 10.0f});
+    r.ReadOr("CameraLookAheadDamping", CameraLookAheadDamping, 0.5f, Range<float>{0.0f, 5.0f});
     Config::ReadVector(r, "RampCameraOffset", RampCameraOffset, Range<float>{-100.0f, 100.0f});
     r.Read("FieldOfView", FieldOfView, Config::Range<float>{10.0f, 120.0f});
     r.ReadOr("BlendTime", BlendTime, 1.0f, Config::Range<float>{0.0f, 10.0f});
     r.Read("PlayerSpeed", PlayerSpeed, Config::Range<float>{0.1f, 50.0f});
     r.Read("PlayerRotationSpeed", PlayerRotationSpeed, Config::Range<float>{0.1f, 100.0f});
     r.Read("PlayerCapacity", PlayerCapacity, Config::Range<int>{1, 50});
+    r.ReadOr("CarriedStackGap", CarriedStackGap, 0.0f, Config::Range<float>{0.0f, 0.5f});
     r.Read("MarkerZoneSize", MarkerZoneSize, Range<float>{0.5f, 10.0f});
     r.Read("Hud", Hud);
     r.Read("Joystick", Joystick);

@@ -17,10 +17,12 @@ namespace Content::Scripts::Cafe::Scene {
 // its player and kitchens: assets/config/CafeScene.json.
 struct CafeSceneTuning {
     // The screen's canvas: the size its layouts are drawn for, and how it scales to the window
-    // (0 follows the width, 1 the height).
+    // (0 follows the width, 1 the height; or the shorter side, whichever way the screen is turned,
+    // so the HUD keeps its size in landscape).
     struct HudSettings {
         Engine::Vector2 ReferenceResolution{540.0f, 960.0f};
         float MatchWidthOrHeight = 0.0f;
+        bool MatchShorterSide = false;
         void Read(Config::ConfigReader& r);
     };
     // The floating stick: its reach in canvas units and where its base idles (fractions of the screen).
@@ -42,6 +44,10 @@ struct CafeSceneTuning {
     // Where the follow camera sits relative to the player, and how it is turned (degrees).
     Engine::Vector3 CameraOffset{0.0f, 15.0f, -10.5f};
     Engine::Vector3 CameraAngles{55.0f, 0.0f, 0.0f};
+    // How far the follow camera leads the walking player: seconds of walk, at most metres, easing seconds.
+    float CameraLookAheadTime = 0.0f;
+    float CameraLookAheadDistance = 0.0f;
+    float CameraLookAheadDamping = 0.5f;
     // Where the camera of the walk down the ramp to the piers sits relative to the player.
     Engine::Vector3 RampCameraOffset{0.0f, 10.5f, -8.35f};
     float FieldOfView = 50.0f;
@@ -49,6 +55,7 @@ struct CafeSceneTuning {
     float PlayerSpeed = 5.0f;
     float PlayerRotationSpeed = 12.0f;
     int PlayerCapacity = 5;
+    float CarriedStackGap = 0.0f;  // metres of air between two items the player carries
     float MarkerZoneSize = 1.8f;  // metres along each side of the square a price marker listens on
     HudSettings Hud;
     JoystickSettings Joystick;

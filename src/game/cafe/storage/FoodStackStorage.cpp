@@ -11,6 +11,7 @@
 #include "game/frame/storage/StorageService.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Content::Scripts::Cafe::Storage {
 
@@ -147,7 +148,8 @@ void FoodStackStorage::MoveAndDestroy(ResourceItem* food, FoodStackStorage& from
 }
 
 Vector3 FoodStackStorage::GetLocalPosition(int index, const Vector3& size) const {
-    if (!splitStack) return {0.0f, size.y * static_cast<float>(index), 0.0f};
+    const float gap = std::isfinite(layerGap) ? std::max(0.0f, layerGap) : 0.0f;
+    if (!splitStack) return {0.0f, (size.y + gap) * static_cast<float>(index), 0.0f};
     // A grid needs at least one cell per row and one row per layer.
     const int w = std::max(1, width);
     const int perLayer = w * std::max(1, length);
@@ -155,7 +157,7 @@ Vector3 FoodStackStorage::GetLocalPosition(int index, const Vector3& size) const
     const int r = index % perLayer;
     const int row = r / w;
     const int column = r % w;
-    return {size.x * static_cast<float>(column), size.y * static_cast<float>(layer), size.z * static_cast<float>(row)};
+    return {size.x * static_cast<float>(column), (size.y + gap) * static_cast<float>(layer), size.z * static_cast<float>(row)};
 }
 
 }  // namespace Content::Scripts::Cafe::Storage

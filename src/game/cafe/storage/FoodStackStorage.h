@@ -42,6 +42,8 @@ public:
     int width = 1;
     int height = 3;  // kept with the scene data; the layout does not use it
     int length = 3;
+    // World units of air between two layers, so a carried pile of plates reads plate by plate.
+    float layerGap = 0.0f;
     void SetSpawnpoint(Engine::Transform* spawnpoint);
     // The parent of all items and the origin of the layout (this object when none was set).
     Engine::Transform& Spawnpoint() const;

@@ -27,6 +27,8 @@
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/view/Popup.h"
+#include "game/items/ResourceItem.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 #include "support/TestWorld.h"
@@ -235,6 +237,54 @@ TEST_F(CafeGameTest, TheFloorIsBakedRoundTheBoughtTablesAndAgainAfterAPurchase) 
     second->Purchase();
     EXPECT_FALSE(onFloor(tableOf(*second)));
     for (const auto& seat : second->Places()) EXPECT_TRUE(onFloor(seat->ArrivePoint()->Position()));
+}
+
+// Tables and chairs are furniture, not scenery: pushing the stick into one stops the player at its edge.
+TEST_F(CafeGameTest, ThePlayerStopsAtATableAndAChairInsteadOfWalkingThrough) {
+    auto* dining = dynamic_cast<Cafe::Area::DiningArea*>(Area("Dining1"));
+    ASSERT_NE(dining, nullptr);
+    ASSERT_TRUE(dining->IsPurchased());
+    const Cafe::Area::SittingPlace* seat = dining->Places()[0].Get();
+    ASSERT_NE(seat, nullptr);
+    const Engine::Vector3 chair = seat->SittingPoint()->Position();
+    const Engine::Vector3 table = chair + seat->SittingPoint()->Forward() * 1.0f;
+    struct Case {
+        Engine::Vector3 target;
+        Engine::Vector3 approach;  // from this side, world units off the target
+        float keepOff;             // the least distance the player stays away, centre to centre
+        const char* what;
+    };
+    for (const Case& c : {Case{table, {0.0f, 0.0f, 1.6f}, 0.6f, "the table, from the kitchen side"},
+                          Case{chair, {0.0f, 0.0f, 1.6f}, 0.45f, "a chair, from the kitchen side"}}) {
+        ASSERT_TRUE(WalkTo(c.target + c.approach, 0.3f)) << c.what;
+        // Push straight at it for two seconds.
+        EXPECT_FALSE(WalkTo(c.target, 0.1f, 120)) << c.what << ": walked onto it";
+        Engine::Vector3 off = player->GetTransform().Position() - c.target;
+        off.y = 0.0f;
+        EXPECT_GT(glm::length(off), c.keepOff) << c.what;
+    }
+}
+
+// The carried stack reads item by item, and a full one shows its sign over the player's head.
+TEST_F(CafeGameTest, AFullCarriedStackShowsItsSignAndItsItemsStandApart) {
+    Cafe::Storage::FoodStackStorage* arms = player->Storage();
+    ASSERT_NE(arms, nullptr);
+    Engine::Transform* sign = player->GetTransform().Find("FullSign");
+    ASSERT_NE(sign, nullptr);
+    auto* popup = sign->GetGameObject().GetComponent<Cafe::View::Popup>();
+    ASSERT_NE(popup, nullptr);
+    tw.Step();
+    EXPECT_FALSE(popup->IsShown());
+    while (arms->HasEmptySpace()) arms->SpawnAndAdd();
+    tw.Step(30);
+    EXPECT_TRUE(popup->IsShown());
+    ASSERT_GE(arms->Count(), 2);
+    const auto& items = arms->StoredFood();
+    const float step = items[1]->GetTransform().LocalPosition().y - items[0]->GetTransform().LocalPosition().y;
+    EXPECT_GT(step, items[0]->GetMeshSize().y + 0.02f) << "items touch: the stack reads as one block";
+    arms->RemovePreviousFood();
+    tw.Step(30);
+    EXPECT_FALSE(popup->IsShown());
 }
 
 }  // namespace

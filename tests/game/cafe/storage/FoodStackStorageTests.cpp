@@ -45,6 +45,25 @@ TEST_P(StackLayout, SlotPosition) {
     ExpectNear(stack->GetLocalPosition(c.index, size), c.expected * size);
 }
 
+// A gap between layers lifts every layer by the gap, never moves an item sideways; a nonsense gap
+// stacks tight.
+TEST_P(StackLayout, LayersKeepTheirGap) {
+    TestWorld tw;
+    auto* stack = tw.Create("Stack")->AddComponent<FoodStackStorage>();
+    const LayoutCase& c = GetParam();
+    stack->splitStack = c.split;
+    stack->width = c.width;
+    stack->length = c.length;
+    const Vector3 size{0.3f, 0.2f, 0.5f};
+    stack->layerGap = 0.05f;
+    const Vector3 spaced = c.expected * Vector3{size.x, size.y + 0.05f, size.z};
+    ExpectNear(stack->GetLocalPosition(c.index, size), spaced);
+    for (float bad : {-0.3f, std::nanf("")}) {
+        stack->layerGap = bad;
+        ExpectNear(stack->GetLocalPosition(c.index, size), c.expected * size);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, StackLayout,
     ::testing::Values(LayoutCase{"Column0", false, 1, 3, 0, {0, 0, 0}}, LayoutCase{"Column1", false, 1, 3, 1, {0, 1, 0}},

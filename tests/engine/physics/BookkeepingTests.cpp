@@ -1,0 +1,132 @@
+// What the physics world keeps about its colliders and bodies while a scene lives: trees that are
+// refitted for a long time, bodies that come and go under colliders, colliders leaving in any order.
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+class BookkeepingTest : public ::testing::Test {
+protected:
+    TestSupport::TestWorld tw;
+    PhysicsSystem& physics = tw.World().GetSystem<PhysicsSystem>();
+
+    SphereCollider* Ball(const Vector3& at, float radius, Transform* parent = nullptr) {
+        GameObject* go = tw.Create("Ball", parent);
+        go->GetTransform().SetPosition(at);
+        auto* s = go->AddComponent<SphereCollider>();
+        s->SetRadius(radius);
+        return s;
+    }
+
+    // Checks `found` against the spheres of `all` by the distance of their centres: every one
+    // clearly meeting the probe is there, none clearly apart is, and they come in creation order.
+    static void ExpectExact(const std::vector<Collider*>& found, const std::vector<SphereCollider*>& all,
+                            const Vector3& at, float radius) {
+        for (SphereCollider* s : all) {
+            const float gap = Math::Distance(s->GetTransform().Position(), at) - s->Radius() - radius;
+            const bool there = std::find(found.begin(), found.end(), s) != found.end();
+            if (gap < -1e-3f) {
+                EXPECT_TRUE(there) << "missed a fish " << -gap << " deep";
+            } else if (gap > 1e-3f) {
+                EXPECT_FALSE(there) << "found a fish " << gap << " away";
+            }
+        }
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end(), [](Collider* a, Collider* b) { return a->Serial() < b->Serial(); }));
+    }
+};
+
+}  // namespace
+
+// A school swimming apart for a long time: its tree is refitted step after step, loosening until it
+// is rebuilt. Whatever its state, overlaps find exactly the fish that are there.
+TEST_F(BookkeepingTest, OverlapsStayExactWhileAMovingTreeIsRefittedForLong) {
+    Random::SetSeed(7);
+    std::vector<SphereCollider*> fish;
+    for (int i = 0; i < 120; ++i) {
+        fish.push_back(Ball({Random::Range(-5.0f, 5.0f), Random::Range(0.0f, 4.0f), Random::Range(-5.0f, 5.0f)}, 0.3f));
+        // Some nearly still, most drifting apart, so that boxes near and far change differently.
+        fish.back()->GetGameObject().AddComponent<Rigidbody>()->SetVelocity(Random::OnUnitSphere() * (i % 4 == 0 ? 0.05f : 3.0f));
+    }
+    int checked = 0;
+    for (int round = 0; round < 40; ++round) {
+        tw.Step(15);
+        SCOPED_TRACE(testing::Message() << "after " << (round + 1) * 15 << " frames");
+        for (size_t i = 0; i < fish.size(); i += 7) {
+            const Vector3 at = fish[i]->GetTransform().Position() + Vector3{0.2f, 0.0f, 0.0f};
+            std::vector<Collider*> found = physics.OverlapSphere(at, 0.6f);
+            ExpectExact(found, fish, at, 0.6f);
+            checked += static_cast<int>(found.size());
+        }
+    }
+    EXPECT_GE(checked, 40 * 18);  // every probe found at least the fish it was put beside
+}
+
+// A body finds the colliders on and below its object, and only those; whatever it leaves behind
+// reads as no body once it goes, also under colliders taken out from under it meanwhile.
+TEST_F(BookkeepingTest, BodiesClaimTheCollidersBelowThemAndReleaseThemWhenTheyGo) {
+    // A boat with a mast, a cabin on the mast and a lamp in the cabin; a buoy of its own.
+    GameObject* boat = tw.Create("Boat");
+    boat->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    SphereCollider* mast = Ball({0, 2, 0}, 0.2f, &boat->GetTransform());
+    GameObject* cabin = tw.Create("Cabin", &mast->GetTransform());
+    SphereCollider* lamp = Ball({0, 3, 0}, 0.1f, &cabin->GetTransform());
+    SphereCollider* buoy = Ball({6, 3, 0}, 0.1f);
+    tw.Step();
+    boat->AddComponent<Rigidbody>();  // afloat, at rest
+    // Bodies do not stop each other: a swimmer passes through the lamp, which the boat carries,
+    // but not through the buoy, which nothing carries.
+    auto swim = [&](float x) {
+        GameObject* go = tw.Create("Swimmer");
+        go->GetTransform().SetPosition({x, 3, -2});
+        go->AddComponent<SphereCollider>()->SetRadius(0.2f);
+        go->AddComponent<Rigidbody>()->SetVelocity({0, 0, 3});
+        tw.Step(60);
+        const float z = go->GetTransform().Position().z;
+        tw.World().Destroy(go);
+        tw.Step();
+        return z;
+    };
+    EXPECT_GT(swim(0.0f), 0.5f);
+    EXPECT_LT(swim(6.0f), -0.25f);
+
+    // The cabin and its lamp leave the boat, then the boat sinks for good: the lamp is scenery now.
+    cabin->GetTransform().SetParent(nullptr);
+    tw.World().Destroy(boat);
+    tw.Step();
+    EXPECT_EQ(physics.OverlapSphere({0, 3, 0}, 0.05f), std::vector<Collider*>{lamp});
+    EXPECT_LT(swim(0.0f), -0.25f);
+    EXPECT_EQ(physics.OverlapSphere({6, 3, 0}, 0.05f), std::vector<Collider*>{buoy});
+}
+
+// Colliders leave in every order (a scene torn down, a pool emptied from the middle); the rest
+// keep being found, in creation order.
+TEST_F(BookkeepingTest, CollidersLeavingInAnyOrderLeaveTheRestFindable) {
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < 40; ++i) balls.push_back(Ball({0.1f * static_cast<float>(i), 0, 0}, 5.0f));
+    tw.Step();
+    // Every third from the back, then a few from the front, then the middle switched off.
+    for (int i = 39; i >= 0; i -= 3) tw.World().Destroy(&balls[static_cast<size_t>(i)]->GetGameObject());
+    tw.World().Destroy(&balls[0]->GetGameObject());
+    tw.World().Destroy(&balls[1]->GetGameObject());
+    balls[19]->SetEnabled(false);
+    tw.Step();
+    std::vector<Collider*> expected;
+    for (int i = 2; i < 40; ++i)
+        if ((39 - i) % 3 != 0 && i != 19) expected.push_back(balls[static_cast<size_t>(i)]);
+    EXPECT_EQ(physics.OverlapSphere({2, 0, 0}, 0.1f), expected);
+    EXPECT_EQ(physics.ColliderCount(), expected.size());
+    balls[19]->SetEnabled(true);
+    expected.insert(std::find(expected.begin(), expected.end(), balls[20]), balls[19]);
+    EXPECT_EQ(physics.OverlapSphere({2, 0, 0}, 0.1f), expected);
+}
