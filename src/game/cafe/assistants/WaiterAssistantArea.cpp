@@ -103,7 +103,11 @@ Engine::Routine WaiterAssistantArea::ProcessTask() {
         co_await Engine::NextFrame{};
     }
     waiter = assistantInstance.Get();
-    if (waiter && target && target->WaiterArrivePoint()) waiter->Movement().MoveTo(target->WaiterArrivePoint()->Position(), nullptr);
+    // A dining area without its waiter's spot is served from its middle.
+    if (waiter && target)
+        waiter->Movement().MoveTo(target->WaiterArrivePoint() ? target->WaiterArrivePoint()->Position()
+                                                              : target->GetTransform().Position(),
+                                  nullptr);
     debugString = "w8 Deliv";
     for (;;) {
         const Storage::FoodStackStorage* carried = assistantInstance ? assistantInstance->Storage() : nullptr;
