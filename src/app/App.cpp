@@ -33,6 +33,7 @@
 #include "game/frame/storage/StorageService.h"
 
 #include <SDL2/SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <filesystem>
@@ -64,6 +65,11 @@ bool HasDisplay() {
 std::filesystem::path AssetsFolder(const CommandLine& cl) {
     if (!cl.run.assetsFolder.empty()) return cl.run.assetsFolder;
     return REEF_SOURCE_ASSETS;
+}
+
+// Prints one line on stderr; text from a file never splits it or reaches the terminal as a control.
+void PrintLine(const std::string& prefix, const std::string& text) {
+    std::fprintf(stderr, "%s%s\n", prefix.c_str(), Content::Scripts::Config::PrintableText(text).c_str());
 }
 
 // Sleeps the rest of the frame when the game runs ahead of its target frame rate.
@@ -264,14 +270,20 @@ int Run(int argc, char** argv) {
         std::string error;
         auto rec = Engine::InputRecording::Load(cl.replay, error);
         if (!rec) {
-            std::fprintf(stderr, "Replay refused: %s\n", error.c_str());
+            PrintLine("Replay refused: ", error);
             return 1;
         }
         if (cl.run.seed && *cl.run.seed != rec->seed)
             Engine::Log::Warning("--seed {} ignored: the replay was recorded with seed {}", *cl.run.seed, rec->seed);
         cl.run.seed = rec->seed;
         cl.run.fixedDeltaTime = rec->fixedDeltaTime;
-        cl.run.assetsFolder = rec->assetsFolder;
+        // The file handed to the game never chooses where it reads from: the game data stays the
+        // command line's, and a recording made with other data is only warned about.
+        const std::string recorded = rec->assetsFolder.string(), used = std::filesystem::path(cl.run.assetsFolder).string();
+        if (recorded != used)
+            Engine::Log::Warning("The replay was recorded with the game data in {}; replaying with {}",
+                                 recorded.empty() ? "the built-in folder" : Content::Scripts::Config::PrintableText(recorded),
+                                 used.empty() ? "the built-in folder" : Content::Scripts::Config::PrintableText(used));
         replay.emplace(std::move(*rec));
     }
     std::optional<InputScript> script;
@@ -279,7 +291,7 @@ int Run(int argc, char** argv) {
         std::string error;
         script = InputScript::Load(cl.script, error);
         if (!script) {
-            std::fprintf(stderr, "Input script refused: %s\n", error.c_str());
+            PrintLine("Input script refused: ", error);
             return 1;
         }
     }
@@ -316,7 +328,7 @@ int Run(int argc, char** argv) {
             Content::Scripts::Sea::Scene::AddSeaScene(*setup);
             auto started = setup->Start();
             if (started.Ok()) return 0;
-            std::fprintf(stderr, "%s\n", started.Error().c_str());
+            PrintLine("", started.Error());
             return started.ExitCode();
         };
         try {
@@ -324,11 +336,15 @@ int Run(int argc, char** argv) {
                                    : RunWindowed(cl, world, session, seed, start);
         } catch (const Content::Scripts::Config::ConfigError& e) {
             // A scene whose data file is broken: the same one line and code as a broken start file.
-            std::fprintf(stderr, "%s\n", e.what());
+            PrintLine("", e.what());
+            code = Content::Scripts::GameSetup::ConfigErrorExitCode;
+        } catch (const nlohmann::json::exception& e) {
+            // Data the JSON library refused somewhere no reader caught it: still broken data, one line.
+            PrintLine("Config error: ", e.what());
             code = Content::Scripts::GameSetup::ConfigErrorExitCode;
         } catch (const Engine::ContainerError& e) {
             // A scene that cannot be wired is a build fault, not something to play on with.
-            std::fprintf(stderr, "%s\n", e.what());
+            PrintLine("", e.what());
             code = Content::Scripts::GameSetup::CompositionErrorExitCode;
         }
     }

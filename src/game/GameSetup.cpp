@@ -30,8 +30,9 @@
 #include "game/items/ItemPrefabs.h"
 #include "game/items/ItemTemplateLibrary.h"
 #include "game/config/TemplateLibrary.h"
+#include "game/config/LevelUpRewardsConfig.h"
+#include "game/config/SeaItemSO.h"
 
-#include <fstream>
 
 namespace Content::Scripts {
 
@@ -56,13 +57,8 @@ struct BootLayout {
 BootLayout ReadBootLayout(const std::filesystem::path& assetsRoot) {
     BootLayout layout;
     const std::filesystem::path file = assetsRoot / "scenes" / "Boot.json";
-    const std::string shown = file.string();
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return layout;
-    std::ifstream in(file);
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) throw Config::ConfigError(shown, "", "expected a JSON object");
-    Config::ConfigReader reader(doc, shown, "", nullptr);
+    const nlohmann::json doc = Config::AssetDatabase::ReadJsonFile(file);
+    Config::ConfigReader reader(doc, file.string(), "", nullptr);
     layout.Read(reader);
     reader.Finish();
     return layout;
@@ -210,16 +206,18 @@ GameSetup::Result GameSetup::Start() {
         st.soundData = &st.assets->Load<Sounds::SoundDataSO>("SoundDataSO");
         st.scriptables = st.assets->Load<Installers::ScriptablesInstaller>("ScriptablesInstaller");
         st.scriptables.LoadAssets(*st.assets);
-        if (st.assets->Exists("InitialSaveData")) {
-            st.initialSaveData = Save::InitialSaveData::LoadFromFile(st.assets->Root() / "config" / "InitialSaveData.json");
-            if (!st.initialSaveData) {
-                throw Config::ConfigError(st.assets->DisplayPath("InitialSaveData"), "",
-                                          "cannot be read as the new player's save");
-            }
-        }
+        // Read now though nothing uses them yet, so a broken one never waits for the player to reach it.
+        st.assets->Load<SO::LevelUpRewardsConfig>("LevelUpRewardsConfig");
+        for (const char* sea : {"SeaRawFish", "SeaPearl", "SeaOxygen", "SeaExperience"}) st.assets->Load<SO::SeaItemSO>(sea);
+        // Without it a new player would start with nothing: a missing file is as broken as a bad one.
+        std::string initialError;
+        const std::filesystem::path initialFile = st.assets->Root() / "config" / "InitialSaveData.json";
+        st.initialSaveData = Save::InitialSaveData::LoadFromFile(initialFile, initialError);
+        if (!st.initialSaveData)
+            throw Config::ConfigError(initialFile.string(), "", "cannot be read as the new player's save (" + initialError + ")");
         st.boot = ReadBootLayout(st.assetsRoot);
     } catch (const Config::ConfigError& error) {
-        Engine::Log::Error("{}", error.what());
+        // The app prints it: one error, one line.
         return Result::Failure(ConfigErrorExitCode, error.what());
     }
 
@@ -240,7 +238,6 @@ GameSetup::Result GameSetup::Start() {
         if (!w.LoadSceneNow(BootSceneName))
             return Result::Failure(CompositionErrorExitCode, "The boot scene could not be loaded");
     } catch (const Engine::ContainerError& error) {
-        Engine::Log::Error("{}", error.what());
         return Result::Failure(CompositionErrorExitCode, error.what());
     }
     return Result::Success();

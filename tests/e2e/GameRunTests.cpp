@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -359,3 +363,230 @@ TEST_F(GameWindow, TheDemoInterfaceIsDrawnAndAReplayRunsWindowed) {
 }
 
 }  // namespace
+
+// ---- Broken and hostile files around the game ---------------------------------------------------
+
+// A copy of the shipped game data that a case may break, and a data folder of its own.
+class HostileFiles : public RunFiles {
+protected:
+    std::filesystem::path CopyAssets(const std::string& name) {
+        std::filesystem::path assets = folder / "assets" / name;
+        std::filesystem::create_directories(assets);
+        std::filesystem::copy(REEF_SOURCE_ASSETS, assets, std::filesystem::copy_options::recursive);
+        return assets;
+    }
+    static std::string Text(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static void Put(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    // Replaces the first `from` in the file; false when the shipped file no longer holds it.
+    static bool Replace(const std::filesystem::path& file, const std::string& from, const std::string& to) {
+        std::string text = Text(file);
+        size_t at = text.find(from);
+        if (at == std::string::npos) return false;
+        Put(file, text.replace(at, from.size(), to));
+        return true;
+    }
+};
+
+// A line holds no raw control character: data never splits it or drives the terminal.
+bool HasRawControl(const std::string& line) {
+    for (char c : line)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f) return true;
+    return false;
+}
+
+// What a run said besides its info lines (the version banner): warnings, errors, refusals.
+std::string WithoutInfoLines(const std::string& output) {
+    std::string kept, line;
+    for (size_t at = 0; at < output.size();) {
+        size_t end = output.find('\n', at);
+        if (end == std::string::npos) end = output.size() - 1;
+        line = output.substr(at, end + 1 - at);
+        if (line.rfind("[info] ", 0) != 0) kept += line;
+        at = end + 1;
+    }
+    return kept;
+}
+
+// Every broken data file stops the start with exit code 3 and exactly one line on stderr naming the
+// file and the key (no signal, no hang: a run is cut after a minute and counts as failed).
+TEST_F(HostileFiles, EveryBrokenDataFileStopsTheStartWithOneLineNamingFileAndKey) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* file;  // under the assets folder
+        std::function<bool(const fs::path& assets)> breakIt;
+        std::string mention;  // the key, or what is said about the file
+    };
+    std::string manySpots = "\"ReservedSpots\": [";
+    for (int i = 0; i < 1001; ++i) manySpots += "{ \"Role\": \"Reception\", \"Position\": [0, 0, -3] },";
+    const Case cases[] = {
+        {"number past the double range", "config/PurchaseAnimation.json",
+         [](const fs::path& a) { return Replace(a / "config/PurchaseAnimation.json", "0.5", "1e400"); }, "at Duration"},
+        {"vector component past the double range", "scenes/Cafe.json",
+         [](const fs::path& a) { return Replace(a / "scenes/Cafe.json", "[-6, 0, 4]", "[1e400, 0, 4]"); },
+         "at Areas[0].Position[0]"},
+        {"a folder for the cafe scene", "scenes/Cafe.json",
+         [](const fs::path& a) { return fs::remove(a / "scenes/Cafe.json") && fs::create_directory(a / "scenes/Cafe.json"); },
+         "found a folder"},
+        {"a folder for the boot scene", "scenes/Boot.json",
+         [](const fs::path& a) { return fs::remove(a / "scenes/Boot.json") && fs::create_directory(a / "scenes/Boot.json"); },
+         "found a folder"},
+        {"a newline and escapes in a value", "config/DispenseCurrencyAnimation.json",
+         [](const fs::path& a) {
+             return Replace(a / "config/DispenseCurrencyAnimation.json", "\"Coin\"", "\"Co\\nin\\u001b[2J\\r\"");
+         },
+         "at CoinTemplate"},
+        {"an area that requires itself", "config/markers/Plants.json",
+         [](const fs::path& a) { return Replace(a / "config/markers/Plants.json", "markers/Kitchen1", "markers/Plants"); },
+         "at RequiredMarkers[0]"},
+        {"a list past its bound", "scenes/Cafe.json",
+         [&manySpots](const fs::path& a) { return Replace(a / "scenes/Cafe.json", "\"ReservedSpots\": [", manySpots); },
+         "at ReservedSpots: expected at most 1000 entries"},
+        {"a missing rewards table", "config/LevelUpRewardsConfig.json",
+         [](const fs::path& a) { return fs::remove(a / "config/LevelUpRewardsConfig.json"); }, "file not found"},
+        {"a broken sea resource", "config/SeaPearl.json",
+         [](const fs::path& a) { return Replace(a / "config/SeaPearl.json", "\"Pearl\"", "\"Diamond\""); }, "at ResourceType"},
+        {"a missing new player's save", "config/InitialSaveData.json",
+         [](const fs::path& a) { return fs::remove(a / "config/InitialSaveData.json"); }, "the file cannot be opened"},
+        {"a broken new player's save", "config/InitialSaveData.json",
+         [](const fs::path& a) {
+             Put(a / "config/InitialSaveData.json", "{\"generalData\": [");
+             return true;
+         },
+         "new player's save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path assets = CopyAssets(std::to_string(&c - cases));
+        ASSERT_TRUE(c.breakIt(assets)) << "the shipped file changed; update the case";
+        RunResult r = RunGameStderr("--headless --frames 5 --data-dir " + (folder / "data").string() + " --assets " +
+                                        assets.string(),
+                                    "-u DISPLAY timeout 60");
+        EXPECT_EQ(r.code, 3) << r.output;
+        r.output = WithoutInfoLines(r.output);
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        EXPECT_EQ(r.output.rfind("Config error in " + (assets / c.file).string(), 0), 0u) << r.output;
+        EXPECT_NE(r.output.find(c.mention), std::string::npos) << r.output;
+        EXPECT_FALSE(HasRawControl(r.output)) << r.output;
+    }
+}
+
+// Whatever sits where the save or the preferences should be, the progress on disk before the run
+// is still on disk after the game ran and quit.
+TEST_F(HostileFiles, OldProgressOutlivesARunOverBrokenSavesAndPreferences) {
+    namespace fs = std::filesystem;
+    const std::string progress = R"({"generalData":{"<CurExperience>k__BackingField":4321,"<IsFirstLaunch>k__BackingField":false}})";
+    const fs::path prefsAssets = CopyAssets("prefs");
+    Put(prefsAssets / "scenes/Boot.json", "{ \"saveBackend\": \"Prefs\" }");
+    // Everything in `dir` whose name starts with `prefix`, read.
+    auto filesStartingWith = [](const fs::path& dir, const std::string& prefix) {
+        std::vector<std::string> texts;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(prefix, 0) == 0 && e.is_regular_file()) texts.push_back(Text(e.path()));
+        return texts;
+    };
+    auto holdsProgress = [](const std::vector<std::string>& texts) {
+        return std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.find("4321") != std::string::npos; });
+    };
+    struct Case {
+        const char* name;
+        bool prefsBackend;
+        std::function<void(const fs::path& data)> prepare;
+        std::function<void(const fs::path& data)> check;
+    };
+    const Case cases[] = {
+        {"a broken save is kept aside", false, [](const fs::path& d) { Put(d / "Save.json", "{\"generalData\": 4321,"); },
+         [&](const fs::path& d) {
+             EXPECT_EQ(filesStartingWith(d, "Save.json.broken-"), std::vector<std::string>{"{\"generalData\": 4321,"});
+         }},
+        {"a save with an unreadable value is kept aside and the rest read", false,
+         [&](const fs::path& d) {
+             Put(d / "Save.json", R"({"generalData":{"<CurExperience>k__BackingField":4321,"<IsFirstLaunch>k__BackingField":"no"}})");
+         },
+         [&](const fs::path& d) {
+             EXPECT_TRUE(holdsProgress(filesStartingWith(d, "Save.json.broken-")));
+             EXPECT_NE(Text(d / "Save.json").find("4321"), std::string::npos) << "the readable progress plays on";
+         }},
+        {"a save that cannot be copied aside is left alone", false,
+         [&](const fs::path& d) {
+             fs::create_directories(d / "Save.json");
+             Put(d / "Save.json" / "progress", progress);
+         },
+         [&](const fs::path& d) {
+             EXPECT_EQ(Text(d / "Save.json" / "progress"), progress);
+             EXPECT_FALSE(filesStartingWith(d, "Save.json.unsaved").empty()) << "this run's save goes beside it";
+         }},
+        {"a pipe in place of the save neither hangs nor is replaced", false,
+         [](const fs::path& d) { ASSERT_EQ(mkfifo((d / "Save.json").c_str(), 0644), 0); },
+         [](const fs::path& d) { EXPECT_TRUE(fs::is_fifo(d / "Save.json")); }},
+        {"preferences with a value of another kind keep the save", true,
+         [&](const fs::path& d) {
+             Put(d / "Preferences.json", nlohmann::json({{"PrefsSaves", progress}, {"mute", true}, {"big", 1LL << 40}}).dump());
+         },
+         [&](const fs::path& d) {
+             EXPECT_TRUE(holdsProgress(filesStartingWith(d, "Preferences.json.broken-")));
+             auto now = nlohmann::json::parse(Text(d / "Preferences.json"));
+             EXPECT_NE(now.value("PrefsSaves", std::string()).find("4321"), std::string::npos) << now.dump();
+         }},
+        {"truncated preferences keep the save", true,
+         [&](const fs::path& d) {
+             std::string text = nlohmann::json({{"PrefsSaves", progress}, {"zzz", "a long value cut short"}}).dump();
+             Put(d / "Preferences.json", text.substr(0, text.size() - 8));
+         },
+         [&](const fs::path& d) {
+             EXPECT_TRUE(holdsProgress(filesStartingWith(d, "Preferences.json.broken-")));
+             EXPECT_NE(Text(d / "Preferences.json").find("4321"), std::string::npos);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = folder / ("data" + std::to_string(&c - cases));
+        fs::create_directories(data);
+        c.prepare(data);
+        std::string args = "--headless --frames 5 --data-dir " + data.string();
+        if (c.prefsBackend) args += " --assets " + prefsAssets.string();
+        RunResult r = RunGame(args, "-u DISPLAY timeout 60");
+        EXPECT_EQ(r.code, 0) << r.output;
+        c.check(data);
+    }
+}
+
+// A link planted where the save's temporary file used to go is never followed: the file it points
+// to, outside the data folder, is untouched, and the save is written.
+TEST_F(HostileFiles, ALinkBesideTheSaveIsNeverFollowed) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    const fs::path outside = folder / "outside.txt";
+    Put(outside, "not the game's");
+    for (const char* name : {"Save.json.tmp", "Save.json.tmp-000000", "Preferences.json.tmp"})
+        fs::create_symlink(outside, data / name);
+    RunResult r = RunGame("--headless --frames 5 --data-dir " + data.string(), "-u DISPLAY timeout 60");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(Text(outside), "not the game's");
+    EXPECT_TRUE(fs::is_symlink(data / "Save.json.tmp"));
+    EXPECT_EQ(Text(data / "Save.json").rfind("{\"generalData\":", 0), 0u);
+}
+
+// A replay file handed to the game does not choose where it reads, and quotes of its lines are
+// escaped in the one refusal line.
+TEST_F(HostileFiles, AReplayNeitherChoosesTheDataFolderNorForgesItsRefusalLine) {
+    const std::string head = "reef-replay 1\nseed 5\nfixed-dt 0.02\n";
+    const std::string chooser = Write("chooser.txt", head + "assets /nonexistent/reef\nscreen 720 1280\nframes 1\nframe 0.02 0\nend\n");
+    RunResult r = RunGame("--headless --replay " + chooser + " --data-dir " + (folder / "d").string(), "-u DISPLAY timeout 60");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("recorded with the game data in /nonexistent/reef"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Config error"), std::string::npos) << r.output;
+
+    const std::string forged = Write("forged.txt", head + "assets -\nscreen 720 1280\nframes 1\nframe 0.02 1\nkey-down \x1b[2J\rFake\nend\n");
+    RunResult f = RunGameStderr("--headless --replay " + forged, "-u DISPLAY timeout 60");
+    EXPECT_EQ(f.code, 1) << f.output;
+    EXPECT_EQ(std::count(f.output.begin(), f.output.end(), '\n'), 1) << f.output;
+    EXPECT_FALSE(HasRawControl(f.output)) << f.output;
+    EXPECT_NE(f.output.find("\\x1b[2J\\rFake"), std::string::npos) << f.output;
+}

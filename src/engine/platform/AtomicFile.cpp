@@ -1,6 +1,8 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,9 +13,9 @@
 
 namespace Engine::Platform {
 
-std::filesystem::path AtomicFile::TemporaryFor(const std::filesystem::path& file) {
+std::filesystem::path AtomicFile::TemporaryPattern(const std::filesystem::path& file) {
     std::filesystem::path tmp = file;
-    tmp += ".tmp";
+    tmp += ".tmp-XXXXXX";
     return tmp;
 }
 
@@ -28,12 +30,16 @@ bool AtomicFile::Write(const std::filesystem::path& file, std::string_view text,
             return false;
         }
     }
-    const fs::path tmp = TemporaryFor(file);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name made exclusively: whatever sits in the folder (a link planted to make the save
+    // write elsewhere, a leftover of a crash) is never opened or followed.
+    std::string pattern = TemporaryPattern(file).string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot open " + tmp.string() + ": " + std::strerror(errno);
+        error = "cannot create a temporary file beside " + file.string() + ": " + std::strerror(errno);
         return false;
     }
+    const fs::path tmp = pattern;
+    ::fchmod(fd, 0644);  // mkostemp makes it 0600; the save is an ordinary file of the user's.
     auto fail = [&](const std::string& what) {
         error = what + " " + tmp.string() + ": " + std::strerror(errno);
         ::close(fd);

@@ -16,8 +16,9 @@ public:
     static bool Write(const std::filesystem::path& file, std::string_view text, std::string& error);
     // The whole file, or nothing when it does not exist or cannot be read (reason in `error`).
     static std::optional<std::string> Read(const std::filesystem::path& file, std::string& error);
-    // The temporary file a write goes through.
-    static std::filesystem::path TemporaryFor(const std::filesystem::path& file);
+    // The temporary files a write goes through: "<file>.tmp-" and six characters, created
+    // exclusively with a fresh name (never an existing file or link), removed on failure.
+    static std::filesystem::path TemporaryPattern(const std::filesystem::path& file);
 };
 
 }  // namespace Engine::Platform

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -45,6 +46,28 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// "20261224-153000": when a kept-aside copy was made.
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &local);
+    return buffer;
+}
+
+// `file` with `suffix`, numbered when that name is taken.
+std::filesystem::path UnusedName(const std::filesystem::path& file, const std::string& suffix) {
+    std::error_code error;
+    std::filesystem::path name = file;
+    name += suffix;
+    for (int n = 2; std::filesystem::exists(name, error) || std::filesystem::is_symlink(name, error); ++n) {
+        name = file;
+        name += suffix + "-" + std::to_string(n);
+    }
+    return name;
 }
 
 }  // namespace
@@ -123,15 +146,16 @@ bool PreferenceStore::Save() {
     }
     const std::string bytes = document.dump(2) + "\n";
 
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path& target = writeFile.empty() ? file : writeFile;
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     // Not checked: if it failed, creating the temporary file below fails and says why.
 
-    std::string pattern = (folder / (file.filename().string() + ".tmp-XXXXXX")).string();
+    std::string pattern = (folder / (target.filename().string() + ".tmp-XXXXXX")).string();
     int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
-        Log::Error("Cannot save preferences to {}: {}", file.string(), ErrnoText());
+        Log::Error("Cannot save preferences to {}: {}", target.string(), ErrnoText());
         return false;
     }
     const std::filesystem::path temporary = pattern;
@@ -142,13 +166,13 @@ bool PreferenceStore::Save() {
         written = false;
         reason = ErrnoText();
     }
-    if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
+    if (written && ::rename(temporary.c_str(), target.c_str()) != 0) {
         written = false;
         reason = ErrnoText();
     }
     if (!written) {
         std::filesystem::remove(temporary, error);
-        Log::Error("Cannot save preferences to {}: {}", file.string(), reason);
+        Log::Error("Cannot save preferences to {}: {}", target.string(), reason);
         return false;
     }
     SyncFolder(folder);
@@ -157,44 +181,70 @@ bool PreferenceStore::Save() {
 
 void PreferenceStore::Reload() {
     values.clear();
+    writeFile = file;
     std::error_code error;
-    if (!std::filesystem::exists(file, error)) return;  // First run: nothing saved yet.
+    if (!std::filesystem::exists(file, error) && !std::filesystem::is_symlink(file, error)) return;  // First run.
 
-    auto broken = [this](const std::string& reason) {
-        values.clear();
-        Log::Warning("Preferences file {} is unreadable ({}); using empty preferences until the next save",
-                     file.string(), reason);
-    };
-
+    std::string problem;
     std::ifstream in(file, std::ios::binary);
-    if (!in) return broken(ErrnoText());
     std::stringstream buffer;
-    buffer << in.rdbuf();
-
-    Json document = Json::parse(buffer.str(), nullptr, false);
-    if (document.is_discarded()) return broken("not JSON");
-    if (!document.is_object()) return broken("not a JSON object");
-
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_number_integer()) {
-            bool fits = value.is_number_unsigned()
-                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
-                            : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                  value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-            if (!fits) return broken("\"" + key + "\" is a whole number outside the int range");
-            values[key] = static_cast<int>(value.get<std::int64_t>());
-        } else if (value.is_number_float()) {
-            double number = value.get<double>();
-            if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-                return broken("\"" + key + "\" is a number outside the float range");
-            }
-            values[key] = static_cast<float>(number);
+    if (in) buffer << in.rdbuf();
+    if (!in || in.bad()) {
+        problem = std::filesystem::is_directory(file, error) ? "a folder" : ErrnoText();
+    } else {
+        // A truncated or damaged file still gives the values written before the damage.
+        Json document;
+        nlohmann::detail::json_sax_dom_parser<Json> builder(document, false);
+        const std::string text = buffer.str();
+        if (!Json::sax_parse(text, &builder)) problem = "not complete JSON";
+        if (!document.is_object()) {
+            if (problem.empty()) problem = "not a JSON object";
         } else {
-            return broken("\"" + key + "\" is " + std::string(value.type_name()) + ", expected a string or a number");
+            std::string skipped;
+            for (const auto& [key, value] : document.items()) {
+                if (value.is_string()) {
+                    values[key] = value.get<std::string>();
+                    continue;
+                }
+                if (value.is_number_integer()) {
+                    bool fits = value.is_number_unsigned()
+                                    ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                                    : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                          value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+                    if (fits) {
+                        values[key] = static_cast<int>(value.get<std::int64_t>());
+                        continue;
+                    }
+                } else if (value.is_number_float()) {
+                    double number = value.get<double>();
+                    if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max()) {
+                        values[key] = static_cast<float>(number);
+                        continue;
+                    }
+                }
+                skipped += (skipped.empty() ? "" : ", ") + Json(key).dump(-1, ' ', true);
+            }
+            if (!skipped.empty()) {
+                if (!problem.empty()) problem += "; ";
+                problem += "values that are no string or 32-bit number: " + skipped;
+            }
         }
     }
+    if (problem.empty()) return;
+
+    // The next save would replace the only copy of what could not be read: keep the file aside
+    // first, and if that is impossible, leave it alone and save beside it.
+    const std::filesystem::path aside = UnusedName(file, ".broken-" + TimeStamp());
+    std::filesystem::copy_file(file, aside, error);
+    if (!error) {
+        Log::Warning("Preferences file {} is partly unreadable ({}); kept as {}, {} readable values kept",
+                     file.string(), problem, aside.string(), values.size());
+        return;
+    }
+    writeFile = UnusedName(file, ".unsaved");
+    Log::Warning("Preferences file {} is partly unreadable ({}) and cannot be kept aside ({}); it is left as it is, "
+                 "{} readable values kept, and saves go to {}",
+                 file.string(), problem, error.message(), values.size(), writeFile.string());
 }
 
 }  // namespace Engine::Platform

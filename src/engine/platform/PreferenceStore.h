@@ -9,7 +9,10 @@
 namespace Engine::Platform {
 
 // A key-value store kept in one file, written atomically (temporary file, flush, rename) on Save.
-// A missing file reads as empty; a broken one reads as empty with one warning line.
+// A missing file reads as empty. A file with unreadable parts (a value that is no string or 32-bit
+// number, a truncated text) keeps the values it can read and is copied aside as
+// "<file>.broken-<time>" before anything replaces it, with one warning line; when no copy can be
+// made the file is left alone and saves go to "<file>.unsaved" instead.
 // The file is one JSON object: strings, whole numbers (int) and fractional numbers (float, always
 // written with a decimal point). A value read as another type than stored gives the fallback.
 // Values the file could not hold (text that is not UTF-8, a float that is not finite) are refused
@@ -34,6 +37,8 @@ public:
     // Re-reads the file, dropping unsaved changes.
     void Reload();
     const std::filesystem::path& File() const { return file; }
+    // Where Save writes: File(), unless an unreadable file could not be kept aside.
+    const std::filesystem::path& WriteFile() const { return writeFile; }
 
 private:
     using Value = std::variant<std::string, int, float>;
@@ -42,6 +47,7 @@ private:
     // Keys and strings must survive the round trip through the file (valid UTF-8).
     static bool IsStorableText(const std::string& text);
     std::filesystem::path file;
+    std::filesystem::path writeFile;
     std::map<std::string, Value> values;
 };
 

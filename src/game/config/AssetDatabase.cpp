@@ -23,17 +23,26 @@ bool AssetDatabase::Exists(const std::string& name) const {
 }
 
 nlohmann::json AssetDatabase::ReadDocument(const std::string& name) const {
-    const std::string shown = DisplayPath(name);
-    if (!Exists(name)) throw ConfigError(shown, "", "file not found");
-    std::ifstream in(FileOf(name), std::ios::binary);
+    // Names that climb out of the data folder are no file of it.
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+        throw ConfigError(DisplayPath(name), "", "file not found");
+    return ReadJsonFile(FileOf(name));
+}
+
+nlohmann::json AssetDatabase::ReadJsonFile(const std::filesystem::path& file) {
+    const std::string shown = file.string();
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!std::filesystem::exists(status)) throw ConfigError(shown, "", "file not found");
+    if (!std::filesystem::is_regular_file(status))
+        throw ConfigError(shown, "", std::filesystem::is_directory(status) ? "expected a file, found a folder"
+                                                                           : "expected a regular file");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ConfigError(shown, "", "file cannot be opened");
     std::stringstream text;
     text << in.rdbuf();
-    if (!in && !in.eof()) throw ConfigError(shown, "", "file cannot be read");
-    try {
-        return nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        throw ConfigError(shown, "", std::string("not valid JSON (") + e.what() + ")");
-    }
+    if (in.bad()) throw ConfigError(shown, "", "file cannot be read");
+    return ConfigReader::ParseDocument(text.str(), shown);
 }
 
 }  // namespace Content::Scripts::Config

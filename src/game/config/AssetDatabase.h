@@ -26,9 +26,14 @@ public:
     template <class T>
     const T& Load(const std::string& name);
     bool Exists(const std::string& name) const;
+    // The asset is being read right now (a reference to it from its own fields is a cycle).
+    bool IsLoading(const std::string& name) const { return loading.contains(name); }
     std::string DisplayPath(const std::string& name) const;
     // The parsed document of a configuration file; throws ConfigError if missing or not JSON.
     nlohmann::json ReadDocument(const std::string& name) const;
+    // The parsed document of any data file (scenes/Cafe.json...); a missing file, a folder in its
+    // place, an unreadable or broken one throws ConfigError naming the file.
+    static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
     // What names in the files may refer to (templates, content kinds); none outside a game setup.
     Registries* GetRegistries() const { return registries; }
 
@@ -66,7 +71,12 @@ const T& AssetDatabase::Load(const std::string& name) {
     nlohmann::json doc = ReadDocument(name);
     auto asset = std::make_shared<T>();
     ConfigReader reader(doc, DisplayPath(name), "", this);
-    asset->Read(reader);
+    try {
+        asset->Read(reader);
+    } catch (const nlohmann::json::exception& e) {
+        // A value the library itself refuses: the same one line as any other broken field.
+        throw ConfigError(DisplayPath(name), "", std::string("cannot be read (") + e.what() + ")");
+    }
     reader.Finish();
     const T& ref = *asset;
     cache.emplace(name, Entry{std::type_index(typeid(T)), std::move(asset)});
@@ -77,6 +87,8 @@ template <class T>
 const T* ResolveAsset(AssetDatabase* assets, const std::string& name, const std::string& file, const std::string& at) {
     if (!assets) throw ConfigError(file, at, "asset references cannot be read here");
     if (!assets->Exists(name)) throw ConfigError(file, at, "unknown asset \"" + name + "\"");
+    if (assets->IsLoading(name))
+        throw ConfigError(file, at, "expected another asset, \"" + name + "\" is being read and cannot refer to itself");
     return &assets->Load<T>(name);
 }
 

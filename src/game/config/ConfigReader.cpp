@@ -1,12 +1,22 @@
 #include "game/config/ConfigReader.h"
 
 #include "engine/core/Log.h"
+#include "game/config/JsonDocument.h"
 
 namespace Content::Scripts::Config {
 
 ConfigReader::ConfigReader(const nlohmann::json& j, std::string f, std::string p, AssetDatabase* a)
     : json(j), file(std::move(f)), path(std::move(p)), assets(a) {
     if (!json.is_object()) throw ConfigError(file, path, "expected an object, found " + Describe(json));
+}
+
+nlohmann::json ConfigReader::ParseDocument(std::string_view text, const std::string& file) {
+    JsonParseResult doc = JsonDocument::Parse(text);
+    if (!doc.ok) throw ConfigError(file, doc.at, doc.error);
+    for (const std::string& key : doc.duplicateKeys)
+        Engine::Log::Warning("Config warning in {}: key {} is written twice (the last one is used)", PrintableText(file),
+                             PrintableText(key));
+    return std::move(doc.value);
 }
 
 const nlohmann::json* ConfigReader::Find(std::string_view key) {
@@ -22,7 +32,8 @@ void ConfigReader::Finish() {
     if (finished) return;
     finished = true;
     for (auto& [key, value] : json.items()) {
-        if (!used.contains(key)) Engine::Log::Warning("Config warning in {}: unknown key {} (ignored)", file, Child(key));
+        if (!used.contains(key)) Engine::Log::Warning("Config warning in {}: unknown key {} (ignored)", PrintableText(file),
+                                 PrintableText(Child(key)));
     }
 }
 

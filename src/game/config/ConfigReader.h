@@ -59,6 +59,14 @@ class ConfigReader {
 public:
     ConfigReader(const nlohmann::json& json, std::string file, std::string path, AssetDatabase* assets);
 
+    // Most entries a list in a data file may hold; far above any content of the game, low enough
+    // that a runaway list is an error at load instead of a start that never ends.
+    static constexpr size_t MaxListSize = 1000;
+
+    // The JSON text of the data file `file` (shown in errors): its document, or a ConfigError naming
+    // the key where the text stops being usable. Keys written twice are warned about.
+    static nlohmann::json ParseDocument(std::string_view text, const std::string& file);
+
     template <class T>
     void Read(std::string_view key, T& out) {
         const nlohmann::json* v = Find(key);
@@ -180,6 +188,8 @@ void ConfigReader::Convert(const nlohmann::json& v, const std::string& at, T& ou
         out = v.get<std::string>();
     } else if constexpr (IsVector<T>::value) {
         if (!v.is_array()) FailAt(at, "expected a list, found " + Describe(v));
+        if (v.size() > MaxListSize)
+            FailAt(at, "expected at most " + std::to_string(MaxListSize) + " entries, found " + std::to_string(v.size()));
         out.clear();
         out.resize(v.size());
         for (size_t i = 0; i < v.size(); ++i) Convert(v[i], at + "[" + std::to_string(i) + "]", out[i]);

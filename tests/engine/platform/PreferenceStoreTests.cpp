@@ -116,38 +116,72 @@ TEST_F(PreferenceStoreTest, DefaultFileIsInTheConfigFolder) {
 struct BrokenCase {
     const char* name;
     const char* content;
+    // The value of "volume" that can still be read (-1: none).
+    int volume;
 };
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
 const BrokenCase brokenCases[] = {
-    {"Empty", ""},
-    {"NotJson", "volume=3"},
-    {"Truncated", "{\"volume\": 3, \"name\": \"Ka"},
-    {"NotAnObject", "[1, 2, 3]"},
-    {"Boolean", "{\"volume\": 3, \"mute\": true}"},
-    {"Null", "{\"volume\": null}"},
-    {"NestedObject", "{\"volume\": {\"value\": 3}}"},
-    {"IntOutOfRange", "{\"volume\": 3, \"coins\": 99999999999}"},
-    {"FloatOutOfRange", "{\"music\": 1e300}"},
+    {"Empty", "", -1},
+    {"NotJson", "volume=3", -1},
+    {"Truncated", "{\"volume\": 3, \"name\": \"Ka", 3},
+    {"NotAnObject", "[1, 2, 3]", -1},
+    {"Boolean", "{\"volume\": 3, \"mute\": true}", 3},
+    {"List", "{\"mute\": [1], \"volume\": 3}", 3},
+    {"Null", "{\"volume\": null}", -1},
+    {"NestedObject", "{\"volume\": {\"value\": 3}}", -1},
+    {"IntOutOfRange", "{\"volume\": 3, \"coins\": 99999999999}", 3},
+    {"FloatOutOfRange", "{\"music\": 1e300}", -1},
 };
+
+// Files kept aside beside `file` ("Preferences.json.broken-...").
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> out;
+    for (auto& e : std::filesystem::directory_iterator(file.parent_path()))
+        if (e.path().filename().string().rfind(file.filename().string() + ".broken-", 0) == 0) out.push_back(e.path());
+    return out;
+}
 
 class BrokenPreferenceFileTest : public PreferenceStoreTest, public ::testing::WithParamInterface<BrokenCase> {};
 
-TEST_P(BrokenPreferenceFileTest, ReadsAsEmptyWithOneWarningAndKeepsTheFileUntilSave) {
+// What can be read is kept, the file is copied aside before anything replaces it, and it is said once.
+TEST_P(BrokenPreferenceFileTest, KeepsTheReadableValuesAndACopyAsideWithOneWarning) {
     WriteFile(file, GetParam().content);
     LogCapture log;
     PreferenceStore store(file);
 
-    EXPECT_FALSE(store.HasKey("volume"));
+    EXPECT_EQ(store.HasKey("volume"), GetParam().volume >= 0);
+    if (GetParam().volume >= 0) {
+        EXPECT_EQ(store.GetInt("volume"), GetParam().volume);
+    }
     EXPECT_FALSE(store.HasKey("music"));
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), 1);
     EXPECT_EQ(ReadFile(file), GetParam().content);
+    const auto aside = KeptAside(file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadFile(aside[0]), GetParam().content);
+    EXPECT_NE(log.Lines()[0].text.find(aside[0].string()), std::string::npos) << log.Lines()[0].text;
 
     store.SetInt("volume", 4);
     ASSERT_TRUE(store.Save());
     EXPECT_EQ(PreferenceStore(file).GetInt("volume"), 4);
+    EXPECT_EQ(ReadFile(aside[0]), GetParam().content);
+}
+
+// When no copy can be made (here a folder stands where the file should be), what is there is left
+// alone and saves go to a file beside it.
+TEST_F(PreferenceStoreTest, AnUnreadableFileThatCannotBeKeptAsideIsLeftAloneAndSavesGoBeside) {
+    std::filesystem::create_directories(file / "inside");
+    LogCapture log;
+    PreferenceStore store(file);
+    EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), 1);
+    EXPECT_NE(store.WriteFile(), file);
+    store.SetInt("volume", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+    EXPECT_EQ(PreferenceStore(store.WriteFile()).GetInt("volume"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenPreferenceFileTest, ::testing::ValuesIn(brokenCases),

@@ -111,7 +111,7 @@ TEST_F(AssetDatabaseTest, BrokenFilesNameTheFileAndTheKey) {
     const std::string noEase = std::string("{") + pickup + R"(,"FlyOutEase":"OutQuad"})";
     const Case cases[] = {
         {"missing file", nullptr, "", "file not found"},
-        {"not JSON", "{\"rewards\":[", "", "not valid JSON"},
+        {"not JSON", "{\"rewards\":[", "rewards[0]", "not valid JSON"},
         {"missing key", R"({"rewards":[],"icon":"icons/Coin"})", "kind", "missing required key"},
         {"wrong type", R"({"rewards":[{"amount":"five"}],"kind":0,"icon":"icons/Coin"})", "rewards[0].amount",
          "expected an integer, found \"five\""},

@@ -4,7 +4,6 @@
 #include "game/config/AssetDatabase.h"
 #include "game/config/CurrencyDispenseSO.h"
 
-#include <fstream>
 #include <set>
 
 namespace Content::Scripts::Cafe {
@@ -94,13 +93,10 @@ void CafeLayout::Read(Config::ConfigReader& r) {
 
 CafeLayout CafeLayout::Load(Config::AssetDatabase& assets, const std::string& name) {
     const std::filesystem::path file = assets.Root() / "scenes" / (name + ".json");
-    const std::string shown = file.string();
-    std::ifstream in(file);
-    if (!in) throw Config::ConfigError(shown, "", "missing file");
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) throw Config::ConfigError(shown, "", "expected a JSON object");
+    // A folder or a broken file in its place is refused like any data file, naming it.
+    const nlohmann::json doc = Config::AssetDatabase::ReadJsonFile(file);
     CafeLayout layout;
-    Config::ConfigReader reader(doc, shown, "", &assets);
+    Config::ConfigReader reader(doc, file.string(), "", &assets);
     layout.Read(reader);
     reader.Finish();
     return layout;

@@ -1,6 +1,7 @@
 #include "game/frame/save/InitialSaveData.h"
 
 #include "engine/core/Log.h"
+#include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 
 #include <fstream>
@@ -13,9 +14,21 @@ std::filesystem::path InitialSaveData::DefaultFile() {
 }
 
 std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesystem::path& file) {
+    std::string error;
+    auto data = LoadFromFile(file, error);
+    if (!data) Engine::Log::Error("Initial save data {}: {}", file.string(), error);
+    return data;
+}
+
+std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        error = std::filesystem::is_directory(file, ec) ? "expected a file, found a folder" : "the file cannot be opened";
+        return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Engine::Log::Error("Initial save data {}: the file cannot be opened", file.string());
+        error = "the file cannot be opened";
         return nullptr;
     }
     std::ostringstream text;
@@ -23,15 +36,18 @@ std::shared_ptr<InitialSaveData> InitialSaveData::LoadFromFile(const std::filesy
     auto data = std::make_shared<InitialSaveData>();
     const SaveReadReport report = SaveDocument::Read(*data, text.str());
     if (!report.parsed) {
-        Engine::Log::Error("Initial save data {}: {}", file.string(), report.error);
+        error = report.error;
         return nullptr;
     }
     if (!report.unreadable.empty()) {
         std::string what;
         for (const auto& u : report.unreadable) what += (what.empty() ? "" : ", ") + u;
-        Engine::Log::Error("Initial save data {}: {}", file.string(), what);
+        error = what;
         return nullptr;
     }
+    // Impossible counts and keys written twice in the new player's data: read, but said once.
+    if (const std::string adjusted = report.DescribeAdjusted(); !adjusted.empty())
+        Engine::Log::Warning("Initial save data {}: {}", file.string(), Config::PrintableText(adjusted));
     return data;
 }
 

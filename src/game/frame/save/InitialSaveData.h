@@ -18,6 +18,8 @@ public:
     // construction defaults. A missing or broken file, or a value of the wrong kind, gives nothing
     // and one error line naming the file and what was wrong.
     static std::shared_ptr<InitialSaveData> LoadFromFile(const std::filesystem::path& file);
+    // The same without the error line: what was wrong goes to `error` (the start prints it once).
+    static std::shared_ptr<InitialSaveData> LoadFromFile(const std::filesystem::path& file, std::string& error);
     // assets/config/InitialSaveData.json of this build.
     static std::filesystem::path DefaultFile();
 };

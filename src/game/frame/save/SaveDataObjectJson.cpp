@@ -6,6 +6,7 @@
 #include "game/frame/save/KeptAsideName.h"
 #include "game/frame/save/SaveDocument.h"
 #include "engine/platform/AtomicFile.h"
+#include "game/config/ConfigError.h"
 
 #include <system_error>
 
@@ -19,6 +20,7 @@ void SaveDataObjectJson::InitData(std::shared_ptr<InitialSaveData> initialSaveDa
 
 void SaveDataObjectJson::SetPath() {
     if (path.empty()) path = Engine::Platform::Paths::DataFolder() / FileName;
+    if (writePath.empty()) writePath = path;
 }
 
 void SaveDataObjectJson::ResetObject() {
@@ -29,7 +31,7 @@ void SaveDataObjectJson::ResetObject() {
 bool SaveDataObjectJson::Save() {
     SetPath();
     std::string error;
-    if (!Engine::Platform::AtomicFile::Write(path, SaveDocument::Write(*this), error)) {
+    if (!Engine::Platform::AtomicFile::Write(writePath, SaveDocument::Write(*this), error)) {
         Engine::Log::Error("Failed to write the save file: {}", error);
         return false;
     }
@@ -40,6 +42,7 @@ void SaveDataObjectJson::Load() {
     ResetObject();
     SetPath();
     keptAside.clear();
+    writePath = path;
     std::error_code ec;
     if (!fs::exists(path, ec)) return;
 
@@ -55,18 +58,21 @@ void SaveDataObjectJson::Load() {
     }
     const SaveReadReport report = SaveDocument::Read(*this, *text);
     if (!report.parsed) {
-        Engine::Log::Error("Save file {} is broken ({}); starting from the initial data", path.string(), report.error);
+        Engine::Log::Error("Save file {} is broken ({}); starting from the initial data", path.string(),
+                           Config::PrintableText(report.error));
         ResetObject();
         KeepAside(report.error);
         return;
     }
     if (!report.unreadable.empty()) {
-        Engine::Log::Error("{}", report.DescribeUnreadable());
+        Engine::Log::Error("{}", Config::PrintableText(report.DescribeUnreadable()));
         KeepAside("unreadable values");
     } else if (report.recordKeys == 0) {
         // An object with none of the records holds no progress we know of; keep it in case it matters.
         KeepAside("no save records");
     }
+    if (const std::string adjusted = report.DescribeAdjusted(); !adjusted.empty())
+        Engine::Log::Warning("{}", Config::PrintableText(adjusted));
 }
 
 // The next save replaces the file, so a copy keeps whatever the player had.
@@ -80,8 +86,18 @@ void SaveDataObjectJson::KeepAside(const std::string& reason) {
     }
     fs::copy_file(path, target, ec);
     if (ec) {
-        Engine::Log::Error("Could not keep the unreadable save file {} aside as {}: {}", path.string(),
-                           target.string(), ec.message());
+        const std::string why = ec.message();
+        // The old file is the only copy of that progress: never save over it. This run's progress
+        // goes to a file of its own beside it.
+        writePath = path;
+        writePath += ".unsaved";
+        for (int n = 2; fs::exists(writePath, ec) || fs::is_symlink(writePath, ec); ++n) {
+            writePath = path;
+            writePath += ".unsaved-" + std::to_string(n);
+        }
+        Engine::Log::Error("Could not keep the unreadable save file {} aside ({}): it is left as it is, and this "
+                           "run saves to {}",
+                           path.string(), why, writePath.string());
         return;
     }
     keptAside = target;

@@ -24,6 +24,9 @@ public:
     const std::filesystem::path& Path() const { return path; }
     // Where an unreadable save file found by the last Load was kept (empty when none was).
     const std::filesystem::path& KeptAsidePath() const { return keptAside; }
+    // Where Save writes: the save file, or a file beside it when an unreadable one could not be
+    // kept aside (it is never overwritten then).
+    const std::filesystem::path& WritePath() const { return writePath; }
 
 private:
     void KeepAside(const std::string& reason);
@@ -31,6 +34,7 @@ private:
     std::shared_ptr<InitialSaveData> defaultValues;
     std::filesystem::path path;
     std::filesystem::path keptAside;
+    std::filesystem::path writePath;
 };
 
 }  // namespace Content::Scripts::Save

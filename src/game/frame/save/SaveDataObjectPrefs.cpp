@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/PreferenceStore.h"
+#include "game/config/ConfigError.h"
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/save/KeptAsideName.h"
 #include "game/frame/save/SaveDocument.h"
@@ -43,15 +44,16 @@ void SaveDataObjectPrefs::Load() {
     const SaveReadReport report = SaveDocument::Read(*this, text);
     if (!report.parsed) {
         Engine::Log::Error("Stored save \"{}\" is broken ({}); starting from the initial data", PREFS_KEY,
-                           report.error);
+                           Config::PrintableText(report.error));
         ResetObject();
         KeepAside(text, report.error);
         return;
     }
     if (!report.unreadable.empty()) {
-        Engine::Log::Error("{}", report.DescribeUnreadable());
+        Engine::Log::Error("{}", Config::PrintableText(report.DescribeUnreadable()));
         KeepAside(text, "unreadable values");
     }
+    if (const std::string adjusted = report.DescribeAdjusted(); !adjusted.empty()) Engine::Log::Warning("{}", Config::PrintableText(adjusted));
 }
 
 void SaveDataObjectPrefs::KeepAside(const std::string& text, const std::string& reason) {

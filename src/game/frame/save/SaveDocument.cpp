@@ -1,5 +1,6 @@
 #include "game/frame/save/SaveDocument.h"
 
+#include "game/config/JsonDocument.h"
 #include "game/frame/save/SavesDataObject.h"
 
 #include <fmt/format.h>
@@ -91,7 +92,15 @@ public:
         if (!at) ++report.recordKeys;
         const Json& value = *it;
         if constexpr (std::is_same_v<T, int>) {
-            if (!ReadInt(value, field)) Fail(key, "a 32-bit integer");
+            if (!ReadInt(value, field)) {
+                Fail(key, "a 32-bit integer");
+            } else if (field < 0 && IsCount(key)) {
+                // Amounts, experience, levels and upgrade steps never go below zero in play.
+                field = 0;
+                std::string path;
+                Where{at, key}.AppendTo(path);
+                report.clamped.push_back(std::move(path));
+            }
         } else if constexpr (std::is_same_v<T, bool>) {
             if (value.is_boolean()) field = value.get<bool>();
             else Fail(key, "true or false");
@@ -117,6 +126,16 @@ public:
     }
 
 private:
+    // The integer fields that count something; the rest (a marker's remaining price) are kept as read.
+    static bool IsCount(std::string_view key) {
+        static constexpr std::string_view counts[] = {"<Amount>k__BackingField", "<CurExperience>k__BackingField",
+                                                      "accumulatedExp", "<Id>k__BackingField", "InputResources",
+                                                      "OutputResources", "Visitors"};
+        for (std::string_view c : counts)
+            if (key == c) return true;
+        return key.ends_with("Index>k__BackingField");
+    }
+
     static bool ReadInt(const Json& value, int& field) {
         if (value.is_number_unsigned()) {
             const uint64_t v = value.get<uint64_t>();
@@ -168,6 +187,19 @@ private:
 
 }  // namespace
 
+std::string SaveReadReport::DescribeAdjusted() const {
+    std::string line;
+    auto list = [&line](const char* what, const std::vector<std::string>& paths) {
+        if (paths.empty()) return;
+        line += line.empty() ? "Save data " : "; ";
+        line += what;
+        for (size_t i = 0; i < paths.size(); ++i) line += (i ? ", " : " ") + paths[i];
+    };
+    list("read below zero as 0:", clamped);
+    list("has keys written twice (the last one was read):", duplicateKeys);
+    return line;
+}
+
 std::string SaveReadReport::DescribeUnreadable() const {
     if (unreadable.empty()) return {};
     std::string line = "Save data could not read ";
@@ -189,11 +221,13 @@ std::string SaveDocument::Write(const SavesDataObject& data) {
 
 SaveReadReport SaveDocument::Read(SavesDataObject& data, std::string_view text) {
     SaveReadReport report;
-    Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) {
-        report.error = "not valid JSON";
+    Config::JsonParseResult doc = Config::JsonDocument::Parse(text);
+    if (!doc.ok) {
+        report.error = doc.at.empty() ? doc.error : doc.error + " at " + doc.at;
         return report;
     }
+    report.duplicateKeys = std::move(doc.duplicateKeys);
+    const Json& root = doc.value;
     if (!root.is_object()) {
         report.error = "the document is not a JSON object";
         return report;

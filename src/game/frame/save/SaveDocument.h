@@ -19,11 +19,17 @@ struct SaveReadReport {
     // Values that were present but could not be read, as "path: expected kind"; they kept their
     // previous value (or, inside a list entry, the entry's construction default).
     std::vector<std::string> unreadable;
+    // Counts no play can reach (negative money, fish, levels) that were read as 0, as paths.
+    std::vector<std::string> clamped;
+    // Keys written twice in one object, as paths; the last one was read.
+    std::vector<std::string> duplicateKeys;
 
     // Everything present was read.
     bool Clean() const { return parsed && unreadable.empty(); }
     // One line listing what could not be read (empty when nothing).
     std::string DescribeUnreadable() const;
+    // One warning line for the clamped counts and duplicate keys (empty when none).
+    std::string DescribeAdjusted() const;
 };
 
 // The save object as one compact JSON document: the nine record keys in order, property backing

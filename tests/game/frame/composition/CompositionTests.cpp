@@ -51,11 +51,15 @@ public:
         root = fs::temp_directory_path() / ("reef-compose-" + std::to_string(std::random_device{}()));
         fs::create_directories(root / "assets" / "config");
         fs::create_directories(root / "data");
-        // The game's own sound table and level table, which the start needs as they are.
-        for (const char* name : {"SoundDataSO", "ExperienceStorageConfig"}) {
+        // The game's own files the start reads and checks as they are: sound and level tables,
+        // rewards, sea drops, the new player's save and the boot scene.
+        for (const char* name : {"SoundDataSO", "ExperienceStorageConfig", "LevelUpRewardsConfig", "SeaRawFish", "SeaPearl",
+                                 "SeaOxygen", "SeaExperience", "InitialSaveData"}) {
             fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
                           root / "assets" / "config" / (std::string(name) + ".json"));
         }
+        fs::create_directories(root / "assets" / "scenes");
+        fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "scenes" / "Boot.json", root / "assets" / "scenes" / "Boot.json");
         Engine::Platform::Paths::SetDataFolderOverride(root / "data");
     }
     ~TempFolders() {
@@ -388,7 +392,8 @@ TEST_P(BrokenConfigTest, StopsTheStartWithOneLineNamingFileAndKey) {
     EXPECT_NE(result.Error().find(c.fileInError), std::string::npos) << result.Error();
     EXPECT_NE(result.Error().find(c.keyInError), std::string::npos) << result.Error();
     EXPECT_EQ(result.Error().find('\n'), std::string::npos);
-    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 1);
+    // The caller prints the result: logging it too would show the one error twice.
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0);
     EXPECT_FALSE(tw.World().HasScene(GameSetup::BootSceneName));
     EXPECT_EQ(tw.World().Find("ProjectContext"), nullptr);
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/save/SaveDocument.h"
 
@@ -5,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,13 +90,13 @@ TEST(SaveDocumentTest, RoundTripRestoresEveryValue) {
 }
 
 // A player far into the game, every value away from its default: areas, markers (one saved twice),
-// sea levels, a resource kind this build does not know, the integer limits, and ids with escapes and
+// sea levels, a resource kind this build does not know, the ends of a count's range, and ids with escapes and
 // non-ASCII text. This is exactly what Write produces, so reading it and writing again gives it back.
 constexpr const char* LateGameDocument =
     R"({"generalData":{"<CurExperience>k__BackingField":987654,"<IsFirstLaunch>k__BackingField":false},)"
     R"("resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":123456},)"
     R"({"<Id>k__BackingField":1,"<Amount>k__BackingField":77},{"<Id>k__BackingField":3,"<Amount>k__BackingField":2147483647},)"
-    R"({"<Id>k__BackingField":9,"<Amount>k__BackingField":-2147483648},{"<Id>k__BackingField":2,"<Amount>k__BackingField":5}]},)"
+    R"({"<Id>k__BackingField":9,"<Amount>k__BackingField":0},{"<Id>k__BackingField":2,"<Amount>k__BackingField":5}]},)"
     R"("areaSaveDatass":{"resourcesList":[{"<Id>k__BackingField":"Kitchen1","<IsPurchased>k__BackingField":true,)"
     R"("InputResources":4,"OutputResources":6,"Visitors":2},)"
     R"({"<Id>k__BackingField":"Terrace\t\"east\" \\ café 🐟","<IsPurchased>k__BackingField":false,)"
@@ -102,12 +106,12 @@ constexpr const char* LateGameDocument =
     R"("<FireRateIndex>k__BackingField":5,"<HealthIndex>k__BackingField":4,"<MoveSpeedIndex>k__BackingField":3,)"
     R"("<OxygenIndex>k__BackingField":9,"<ReboundIndex>k__BackingField":1},)"
     R"("accumulatedSeaData":{"accumulatedExp":4500,"accumulatedResources":[{"<Id>k__BackingField":3,"<Amount>k__BackingField":12},)"
-    R"({"<Id>k__BackingField":0,"<Amount>k__BackingField":-4},{"<Id>k__BackingField":7,"<Amount>k__BackingField":1}]},)"
+    R"({"<Id>k__BackingField":0,"<Amount>k__BackingField":4},{"<Id>k__BackingField":7,"<Amount>k__BackingField":1}]},)"
     R"("markersData":{"markers":[{"SaveID":"Kitchen2","RequiredAmount":850},{"SaveID":"door","RequiredAmount":100},)"
     R"({"SaveID":"door","RequiredAmount":40},{"SaveID":"","RequiredAmount":0}]},)"
     R"("seaSaveData":{"levelList":[{"<Id>k__BackingField":0,"<IsBossComplete>k__BackingField":true,"<FirstDive>k__BackingField":false},)"
     R"({"<Id>k__BackingField":1,"<IsBossComplete>k__BackingField":true,"<FirstDive>k__BackingField":true},)"
-    R"({"<Id>k__BackingField":-1,"<IsBossComplete>k__BackingField":false,"<FirstDive>k__BackingField":true}]},)"
+    R"({"<Id>k__BackingField":11,"<IsBossComplete>k__BackingField":false,"<FirstDive>k__BackingField":true}]},)"
     R"("gameSettingsSaveData":{"<IsHapticEnabled>k__BackingField":true,"<IsMusicEnabled>k__BackingField":false,)"
     R"("<IsSoundEnabled>k__BackingField":true},)"
     R"("TasksData":{"currentStepID":"open_sea_level_10"}})";
@@ -282,12 +286,67 @@ TEST(SaveDocumentTest, WrongValueKeepsOnlyThatValueAndReadsTheRest) {
 TEST(SaveDocumentTest, IntegerLimitsAndUnknownResourceKindSurviveRoundTrip) {
     InitialSaveData d;
     const std::string text = R"({"resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":9,"<Amount>k__BackingField":)" +
-                             std::to_string(INT_MAX) + R"(},{"<Id>k__BackingField":1,"<Amount>k__BackingField":)" +
-                             std::to_string(INT_MIN) + "}]}}";
+                             std::to_string(INT_MAX) + R"(},{"<Id>k__BackingField":1,"<Amount>k__BackingField":0}]}})";
     EXPECT_TRUE(SaveDocument::Read(d, text).Clean());
     EXPECT_EQ(d.Resources().GetAmount(static_cast<EResourceType>(9)), INT_MAX);
-    EXPECT_EQ(d.Resources().GetAmount(EResourceType::RawFish), INT_MIN);
+    EXPECT_EQ(d.Resources().GetAmount(EResourceType::RawFish), 0);
     EXPECT_NE(SaveDocument::Write(d).find(text.substr(1, text.size() - 3)), std::string::npos);
+    // The bottom of the integer range is no amount anyone can hold: it reads as none, and is told.
+    const std::string lowest = R"({"resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":1,"<Amount>k__BackingField":)" +
+                               std::to_string(INT_MIN) + "}]}}";
+    const SaveReadReport report = SaveDocument::Read(d, lowest);
+    EXPECT_EQ(d.Resources().GetAmount(EResourceType::RawFish), 0);
+    EXPECT_EQ(report.clamped, std::vector<std::string>{"resourceSaveData.resourcesList[0].<Amount>k__BackingField"});
+}
+
+// Counts no play can reach are read as zero and listed; numbers that are no count are left alone.
+TEST(SaveDocumentTest, ImpossibleNegativeCountsReadAsZeroAndAreReported) {
+    struct Case {
+        const char* text;
+        const char* path;  // what the report names; null when nothing is clamped
+        int (*read)(InitialSaveData&);
+        int expected;
+    };
+    const Case cases[] = {
+        {R"({"resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":-500}]}})",
+         "resourceSaveData.resourcesList[0].<Amount>k__BackingField",
+         [](InitialSaveData& d) { return d.Resources().GetAmount(EResourceType::Money); }, 0},
+        {R"({"generalData":{"<CurExperience>k__BackingField":-1}})", "generalData.<CurExperience>k__BackingField",
+         [](InitialSaveData& d) { return d.General().CurExperience(); }, 0},
+        {R"({"playerUpgradeSaveData":{"<DamageIndex>k__BackingField":-3}})", "playerUpgradeSaveData.<DamageIndex>k__BackingField",
+         [](InitialSaveData& d) { return d.PlayerUpgradeData().DamageIndex(); }, 0},
+        {R"({"seaSaveData":{"levelList":[{"<Id>k__BackingField":-2,"<IsBossComplete>k__BackingField":true}]}})",
+         "seaSaveData.levelList[0].<Id>k__BackingField",
+         [](InitialSaveData& d) { return static_cast<int>(d.SeaData().LevelList().at(0).Id()); }, 0},
+        {R"({"markersData":{"markers":[{"SaveID":"door","RequiredAmount":-25}]}})", nullptr,
+         [](InitialSaveData& d) { return d.Markers().GetData("door").RequiredAmount; }, -25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        InitialSaveData d;
+        d.Resources().SetAmount(EResourceType::Money, 20);
+        const SaveReadReport report = SaveDocument::Read(d, c.text);
+        EXPECT_TRUE(report.Clean()) << report.DescribeUnreadable();
+        EXPECT_EQ(c.read(d), c.expected);
+        if (c.path) {
+            EXPECT_EQ(report.clamped, std::vector<std::string>{c.path});
+            EXPECT_NE(report.DescribeAdjusted().find(c.path), std::string::npos) << report.DescribeAdjusted();
+        } else {
+            EXPECT_TRUE(report.clamped.empty());
+            EXPECT_EQ(report.DescribeAdjusted(), "");
+        }
+    }
+}
+
+// A key written twice is read as the last one, and warned about with its path.
+TEST(SaveDocumentTest, DuplicateKeysAreReadAsTheLastAndReported) {
+    InitialSaveData d;
+    const SaveReadReport report =
+        SaveDocument::Read(d, R"({"generalData":{"<CurExperience>k__BackingField":5,"<CurExperience>k__BackingField":9}})");
+    EXPECT_TRUE(report.Clean());
+    EXPECT_EQ(d.General().CurExperience(), 9);
+    EXPECT_EQ(report.duplicateKeys, std::vector<std::string>{"generalData.<CurExperience>k__BackingField"});
+    EXPECT_NE(report.DescribeAdjusted().find("written twice"), std::string::npos);
 }
 
 TEST(InitialSaveDataTest, ShippedFileLoadsCleanlyAndGivesANewPlayerSomethingToCook) {
@@ -297,6 +356,20 @@ TEST(InitialSaveDataTest, ShippedFileLoadsCleanlyAndGivesANewPlayerSomethingToCo
     EXPECT_EQ(data->General().CurExperience(), 0);
     EXPECT_GT(data->Resources().GetAmount(EResourceType::RawFish), 0);
     EXPECT_TRUE(data->GameSettings().IsMusicEnabled());
+}
+
+TEST(InitialSaveDataTest, ImpossibleCountsAndTwiceWrittenKeysAreReadAndSaidOnce) {
+    const auto file = std::filesystem::temp_directory_path() / ("initial-save-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file) << R"({"generalData":{"<CurExperience>k__BackingField":3,"<CurExperience>k__BackingField":7},)"
+                           R"("resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":-50}]}})";
+    Engine::LogCapture log;
+    auto data = InitialSaveData::LoadFromFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->General().CurExperience(), 7) << "the last of two keys is read";
+    EXPECT_EQ(data->Resources().GetAmount(EResourceType::Money), 0) << "a new player never starts in debt";
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 1);
+    EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Error), 0);
 }
 
 }  // namespace

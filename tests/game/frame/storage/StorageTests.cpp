@@ -14,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace Content::Scripts::Save;
 using namespace Content::Scripts::Storage;
@@ -36,6 +38,35 @@ std::string ReadText(const fs::path& file) {
 
 void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+// While it lives, any file write past `bytes` fails (EFBIG) the way a full disk fails a save, so the
+// write breaks after the temporary file was made and before anything replaces the save.
+class WritesFailBeyond {
+public:
+    explicit WritesFailBeyond(rlim_t bytes) {
+        previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~WritesFailBeyond() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousSignal);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousSignal)(int) = SIG_DFL;
+};
+
+// Temporary files of a save left in the folder (there should be none after any write).
+std::vector<fs::path> TemporaryFilesIn(const fs::path& folder) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().find(".tmp-") != std::string::npos) out.push_back(e.path());
+    return out;
 }
 
 // A data folder of its own per test, and the initial data of a new player.
@@ -88,7 +119,7 @@ TEST_F(StorageTest, FreshStartHoldsInitialDataAndFirstSaveWritesCompleteDocument
     EXPECT_EQ(initial->Resources().GetAmount(EResourceType::Money), 20);
     ASSERT_TRUE(save->Save());
     EXPECT_EQ(ReadText(SaveFile()), SaveDocument::Write(*save));
-    EXPECT_FALSE(fs::exists(AtomicFile::TemporaryFor(SaveFile())));
+    EXPECT_TRUE(TemporaryFilesIn(folder).empty());
 }
 
 TEST_F(StorageTest, SavedStateIsRestoredExactlyByTheNextStart) {
@@ -163,16 +194,18 @@ TEST_F(StorageTest, FailedWriteLeavesTheOldFileIntactAndReportsIt) {
     save->General().SetExperience(10);
     ASSERT_TRUE(save->Save());
     const std::string before = ReadText(SaveFile());
-    // Something in the way of the temporary file makes the write fail before the old file is touched.
-    fs::create_directory(AtomicFile::TemporaryFor(SaveFile()));
+    // The disk fills up mid-write: the old file is not touched and no temporary file stays behind.
     save->General().SetExperience(20);
-    Engine::LogCapture log;
-    EXPECT_FALSE(save->Save());
-    EXPECT_TRUE(log.ContainsPrefix("Failed to write the save file"));
+    {
+        WritesFailBeyond full(16);
+        Engine::LogCapture log;
+        EXPECT_FALSE(save->Save());
+        EXPECT_TRUE(log.ContainsPrefix("Failed to write the save file"));
+    }
     EXPECT_EQ(ReadText(SaveFile()), before);
+    EXPECT_TRUE(TemporaryFilesIn(folder).empty());
     EXPECT_EQ(save->General().CurExperience(), 20);
     // The next trigger tries again.
-    fs::remove(AtomicFile::TemporaryFor(SaveFile()));
     EXPECT_TRUE(save->Save());
     EXPECT_NE(ReadText(SaveFile()), before);
 }
@@ -191,10 +224,12 @@ TEST_F(StorageTest, StorageDBWritesReadsAndLogsFailure) {
     EXPECT_FALSE(db.Read().has_value());
     EXPECT_TRUE(db.Write("hello"));
     EXPECT_EQ(db.Read().value_or(""), "hello");
-    fs::create_directory(AtomicFile::TemporaryFor(SaveFile()));
-    Engine::LogCapture log;
-    EXPECT_FALSE(db.Write("again"));
-    EXPECT_TRUE(log.ContainsPrefix("Failed to write SAVE DB FILE : "));
+    {
+        WritesFailBeyond full(2);
+        Engine::LogCapture log;
+        EXPECT_FALSE(db.Write("again"));
+        EXPECT_TRUE(log.ContainsPrefix("Failed to write SAVE DB FILE : "));
+    }
     EXPECT_EQ(db.Read().value_or(""), "hello");
 }
 
