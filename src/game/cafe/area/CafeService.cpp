@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/cafe/area/BaseArea.h"
+#include "game/cafe/assistants/KitchenAssistantArea.h"
+#include "game/cafe/assistants/WaiterAssistantArea.h"
 #include "game/cafe/dining/DiningArea.h"
+#include "game/cafe/fridge/Refrigerator.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/reception/ReceptionArea.h"
 #include "game/cafe/marker/Marker.h"
@@ -23,7 +26,10 @@ CafeService::CafeService() {
     // assistant areas, waiter assistant areas, upgrades areas, receptions. The classes not built yet
     // join through RegisterAreaClass when their areas are part of the cafe.
     RegisterAreaClass<DiningArea>();
+    RegisterAreaClass<Refrigerator>();
     RegisterAreaClass<KitchenArea>();
+    RegisterAreaClass<KitchenAssistantArea>();
+    RegisterAreaClass<WaiterAssistantArea>();
     RegisterAreaClass<ReceptionArea>();
 }
 

@@ -7,6 +7,8 @@ void RegisterCafeKinds(CafeKinds& kinds) {
     RegisterAreaModels(kinds.models);
     RegisterFixtureKinds(kinds.fixtures);
     RegisterSpotRoles(kinds.roles);
+    RegisterStaffAreaKinds(kinds.areas);
+    RegisterStaffAreaModels(kinds.models);
 }
 
 }  // namespace Content::Scripts::Cafe

@@ -69,5 +69,8 @@ void RegisterCafeKinds(CafeKinds& kinds);
 // The reception, its assistant and the dining areas, with their looks (ServiceArea*.cpp).
 void RegisterServiceAreaKinds(Utils::KindRegistry<AreaKind>& kinds);
 void RegisterServiceAreaModels(Utils::KindRegistry<AreaModel>& models);
+// The refrigerator and the staff areas, with their looks (StaffArea*.cpp).
+void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds);
+void RegisterStaffAreaModels(Utils::KindRegistry<AreaModel>& models);
 
 }  // namespace Content::Scripts::Cafe

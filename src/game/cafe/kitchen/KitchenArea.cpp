@@ -68,7 +68,8 @@ void KitchenArea::Init(const AreaData& data) {
 }
 
 void KitchenArea::SetAnimations(bool cooking, bool idleCooking) {
-    Player::Caffe::CharacterAnimations* animations = isAutomatic ? assistantAnimations.Get() : playerAnimations.Get();
+    Player::Caffe::ICookingAnimations* animations =
+        isAutomatic ? (assistantOwner ? assistantAnimations : nullptr) : playerAnimations.Get();
     if (!animations) return;
     animations->SetCooking(cooking);
     animations->SetIdleCooking(idleCooking);
@@ -103,8 +104,9 @@ void KitchenArea::StopProgress() {
     SetAnimations(false, false);
 }
 
-void KitchenArea::MakeAutomatic(Player::Caffe::CharacterAnimations* animations) {
+void KitchenArea::MakeAutomatic(Player::Caffe::ICookingAnimations* animations, Engine::Component* owner) {
     assistantAnimations = animations;
+    assistantOwner = owner;
     if (Items::InputTrigger* spot = processTrigger.Get()) spot->GetGameObject().SetActive(false);
     UnsubscribeSpot();
     isAutomatic = true;

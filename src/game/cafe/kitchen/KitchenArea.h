@@ -27,7 +27,8 @@ class ProgressHandler;
 }
 namespace Content::Scripts::Player::Caffe {
 class CharacterAnimations;
-}
+class ICookingAnimations;
+}  // namespace Content::Scripts::Player::Caffe
 
 namespace Content::Scripts::Cafe::Area {
 
@@ -59,7 +60,9 @@ public:
     void StopCooking();
     void StopProgress();
     void SetHasInteractor(bool value) { hasInteractor = value; }
-    void MakeAutomatic(Player::Caffe::CharacterAnimations* assistantAnimations);
+    // The assistant's animations live as long as `owner` (the assistant); the kitchen stops
+    // driving them when it goes.
+    void MakeAutomatic(Player::Caffe::ICookingAnimations* assistantAnimations, Engine::Component* owner = nullptr);
     bool CanProduce() const;
     void SaveKitchenValues();
 
@@ -99,7 +102,8 @@ private:
     bool hasInteractor = false;
     bool processingStarted = false;
     Engine::Ref<Player::Caffe::CharacterAnimations> playerAnimations;
-    Engine::Ref<Player::Caffe::CharacterAnimations> assistantAnimations;
+    Player::Caffe::ICookingAnimations* assistantAnimations = nullptr;
+    Engine::Ref<Engine::Component> assistantOwner;
     Engine::Ref<Items::ResourceItem> currentProcessingResource;
 
     Engine::Subscription enterSubscription, exitSubscription;

@@ -7,8 +7,17 @@
 
 namespace Content::Scripts::Player::Caffe {
 
+// What a kitchen drives on whoever cooks at it: the player, or the assistant of an automatic
+// kitchen. "Cooking" shows the knife; "IdleCooking" is the wait while the fish cooks.
+class ICookingAnimations {
+public:
+    virtual ~ICookingAnimations() = default;
+    virtual void SetCooking(bool value) = 0;
+    virtual void SetIdleCooking(bool value) = 0;
+};
+
 // The character's animator parameters and the knife shown while cooking.
-class CharacterAnimations : public Engine::Component {
+class CharacterAnimations : public Engine::Component, public ICookingAnimations {
 public:
     static constexpr int VelocityHash = Engine::Animator::StringToHash("Velocity");
     static constexpr int HoldingHash = Engine::Animator::StringToHash("Holding");
@@ -24,8 +33,8 @@ public:
     void Move(float velocity);
     void SetHoldingArms(bool value);
     void Dive();
-    void SetCooking(bool value);
-    void SetIdleCooking(bool value);
+    void SetCooking(bool value) override;
+    void SetIdleCooking(bool value) override;
     void ChangeSkin();
 
     Engine::Animator* GetAnimator() const { return animator.Get(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "game/cafe/kitchen/KitchenSO.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/MarkerSO.h"
@@ -32,6 +33,8 @@ struct CafeLayout {
         // Dining areas: how many seats around the table and what their plates take.
         int Seats = 0;
         Config::AssetRef<SO::ResourceItemSO> Food;
+        // Staff areas: the template of whom they hire.
+        Engine::Prefab Assistant;
         void Read(Config::ConfigReader& r);
     };
     struct Fixture {

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AnalyticsManager.h"
 #include "game/cafe/area/CafeService.h"
+#include "game/cafe/assistants/AssistantPrefab.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
@@ -316,6 +317,8 @@ void AddCafeScene(GameContent& game) {
     };
     game.Registries().Get<SO::TemplateLibrary>().Register(CafeScene::PlayerTemplateName, std::move(player));
     game.Registries().Get<SO::TemplateLibrary>().Register("Visitor", Visitors::VisitorPrefab::Lazy(*assets, "VisitorTemplate"));
+    game.Registries().Get<SO::TemplateLibrary>().Register("CookAssistant", Assistants::AssistantPrefab::Lazy(*assets, "assistants/Cook"));
+    game.Registries().Get<SO::TemplateLibrary>().Register("WaiterAssistant", Assistants::AssistantPrefab::Lazy(*assets, "assistants/Waiter"));
     game.AddCafeContent(&CafeScene::Build);
 }
 

@@ -1,0 +1,89 @@
+// A late-game frame of the shipped cafe, headless: every area bought, the refrigerator full, the
+// cooks running their kitchens and the waiters carrying, every seat taken and 10 visitors in line.
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/platform/Paths.h"
+#include "game/GameSetup.h"
+#include "game/cafe/area/CafeService.h"
+#include "game/cafe/assistants/KitchenAssistantArea.h"
+#include "game/cafe/assistants/WaiterAssistantArea.h"
+#include "game/cafe/dining/DiningArea.h"
+#include "game/cafe/dining/SittingPlace.h"
+#include "game/cafe/fridge/Refrigerator.h"
+#include "game/cafe/kitchen/KitchenArea.h"
+#include "game/cafe/scene/CafeScene.h"
+#include "game/cafe/visitors/Visitor.h"
+#include "game/cafe/visitors/VisitorFactory.h"
+#include "game/cafe/visitors/VisitorQueue.h"
+#include "game/cafe/visitors/VisitorsService.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace Content::Scripts;
+
+constexpr float Dt = 1.0f / 60.0f;
+
+template <class T>
+int Count(const Cafe::Area::CafeService& cafe) {
+    const auto* list = cafe.GetAreas<T>();
+    return list ? static_cast<int>(list->size()) : 0;
+}
+
+void BM_CafeStaffFrame(benchmark::State& state) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("bench-staff-" + std::to_string(::getpid()));
+    Engine::Platform::Paths::SetDataFolderOverride(data);
+    Engine::Log::SetConsoleEnabled(false);
+    {
+        Engine::World world;
+        GameSetup setup(world, REEF_SOURCE_ASSETS);
+        Cafe::Scene::AddCafeScene(setup);
+        if (!setup.Start().Ok()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        for (int i = 0; i < 3; ++i) world.Step(Dt);
+        auto* cafe = world.FindObjectOfType<Cafe::Area::CafeService>();
+        auto* visitors = world.FindObjectOfType<Cafe::Visitors::VisitorsService>();
+        if (!cafe || !visitors || !visitors->Factory()) {
+            state.SkipWithError("no cafe");
+            return;
+        }
+        for (Cafe::Area::BaseArea* a : cafe->OpenableAreas())
+            if (!a->IsPurchased()) a->Purchase();
+        if (auto* fridge = cafe->GetAvailableRefrigerator<Cafe::Area::Refrigerator>(); !fridge)
+            for (Cafe::Area::BaseArea* a : *cafe->GetAreas<Cafe::Area::Refrigerator>())
+                static_cast<Cafe::Area::Refrigerator*>(a)->Init({a->SaveID(), true, 100000, 0, 0});
+        int seats = 0;
+        for (Cafe::Area::BaseArea* a : *cafe->GetAreas<Cafe::Area::DiningArea>())
+            for (const auto& seat : static_cast<Cafe::Area::DiningArea*>(a)->Places()) {
+                Cafe::Visitors::Visitor* v = visitors->Factory()->SpawnVisitor();
+                v->SitAt(*seat->SittingPoint());
+                seat->Init(*v);
+                ++seats;
+            }
+        world.GetSystem<Engine::NavigationSystem>().Build();
+        for (int i = 0; i < 10; ++i) visitors->Queue()->Add(*visitors->Factory()->SpawnVisitor());
+        for (int i = 0; i < 600; ++i) world.Step(Dt);  // the staff at work, the line formed
+        state.counters["kitchens"] = Count<Cafe::Area::KitchenArea>(*cafe);
+        state.counters["cooks"] = Count<Cafe::Area::KitchenAssistantArea>(*cafe);
+        state.counters["waiters"] = Count<Cafe::Area::WaiterAssistantArea>(*cafe);
+        state.counters["seats"] = seats;
+        for (auto _ : state) world.Step(Dt);
+        state.SetItemsProcessed(state.iterations());
+    }
+    Engine::Log::SetConsoleEnabled(true);
+    Engine::Platform::Paths::SetDataFolderOverride({});
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
+BENCHMARK(BM_CafeStaffFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
