@@ -10,7 +10,13 @@
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/kitchen/KitchenArea.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/cafe/progress/ProgressHandler.h"
+#include "game/cafe/progress/ProgressHandlerView.h"
+#include "game/cafe/view/Billboard.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/view/Popup.h"
 #include "game/config/AssetDatabase.h"
@@ -20,6 +26,21 @@ namespace Content::Scripts::Cafe {
 namespace {
 
 using Engine::Vector3;
+
+// The bar over the grill that fills while a fish cooks, turned to the camera.
+void AddCookingBar(Engine::GameObject& popup, const KitchenPrefab& at, Progress::ProgressHandler& timer) {
+    const Engine::UiLayout& layout = at.ProgressLayout->Layout;
+    const Engine::Vector2 size = layout.size.x > 0.0f && layout.size.y > 0.0f ? layout.size : Engine::Vector2{100.0f};
+    // The panel's face is its back side (-Z): it looks away from the camera to read the right way round.
+    popup.AddComponent<View::Billboard>()->OffsetDirection = Vector3{0.0f, 0.0f, 1.0f};
+    Engine::GameObject* canvasObject = CafeParts::Child(popup.GetTransform(), "CookingBar", Vector3{0.0f});
+    canvasObject->GetTransform().SetLocalScale(Vector3{at.ProgressWidth / size.x});
+    canvasObject->AddComponent<Engine::Canvas>()->renderMode = Engine::CanvasRenderMode::WorldSpace;
+    canvasObject->AddComponent<Engine::RectTransform>()->sizeDelta = size;
+    Engine::UiView view = Engine::UiBuilder::Build(layout, canvasObject->GetTransform());
+    if (Engine::Image* fill = view.Get<Engine::Image>("Fill"))
+        canvasObject->AddComponent<Progress::ProgressHandlerView>(fill, &timer);
+}
 
 // The kitchen's working parts, in its own frame, where the kitchen prefab puts them: input stack
 // on the left, counter on the right, the cooking spot in front where the player stands.
@@ -48,7 +69,9 @@ Area::BaseArea* BuildKitchen(Engine::GameObject& areaObject, Engine::Transform& 
     parts.progressHandler = CafeParts::Child(model, "CookingTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();
     View::Popup::Settings popupSettings;
     popupSettings.tweenDuration = at.PopupTweenDuration;
-    parts.progressPopup = CafeParts::Child(model, "ProgressPopup", at.ProgressPopup)->AddComponent<View::Popup>(popupSettings);
+    Engine::GameObject* popupObject = CafeParts::Child(model, "ProgressPopup", at.ProgressPopup);
+    parts.progressPopup = popupObject->AddComponent<View::Popup>(popupSettings);
+    if (at.ProgressLayout) AddCookingBar(*popupObject, at, *parts.progressHandler);
     parts.preparingFoodPoint = &CafeParts::Child(model, "PreparingFoodPoint", at.PreparingFoodPoint)->GetTransform();
     parts.processingFoodPoint = &CafeParts::Child(model, "ProcessingFoodPoint", at.ProcessingFoodPoint)->GetTransform();
     kitchen->SetKitchenData(data.Kitchen.asset, parts);

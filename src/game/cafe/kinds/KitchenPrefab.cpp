@@ -1,5 +1,6 @@
 #include "game/cafe/kinds/KitchenPrefab.h"
 
+#include "game/config/AssetDatabase.h"
 #include "game/config/VectorFields.h"
 
 namespace Content::Scripts::Cafe {
@@ -24,6 +25,8 @@ void KitchenPrefab::Read(Config::ConfigReader& r) {
     r.Read("InputZone", InputZone);
     Config::ReadVector(r, "ProgressPopup", ProgressPopup, Reach);
     r.Read("PopupTweenDuration", PopupTweenDuration, Config::Range<float>{0.0f, 5.0f});
+    if (r.Has("ProgressLayout")) r.Read("ProgressLayout", ProgressLayout);
+    r.ReadOr("ProgressWidth", ProgressWidth, 1.2f, Config::Range<float>{0.1f, 5.0f});
     Config::ReadVector(r, "PreparingFoodPoint", PreparingFoodPoint, Reach);
     Config::ReadVector(r, "ProcessingFoodPoint", ProcessingFoodPoint, Reach);
 }

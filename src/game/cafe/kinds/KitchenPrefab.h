@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/config/ConfigReader.h"
+#include "game/config/UiLayoutAsset.h"
 
 namespace Content::Scripts::Cafe {
 
@@ -23,6 +24,9 @@ struct KitchenPrefab {
     Zone InputZone;                       // stand here to fill the raw stack
     Engine::Vector3 ProgressPopup{0.0f};  // the cooking timer's popup
     float PopupTweenDuration = 0.25f;     // seconds the popup takes to show or hide
+    // The cooking bar the popup shows (a "Fill" image driven by the cooking timer), and its width in metres.
+    Config::AssetRef<Config::UiLayoutAsset> ProgressLayout;
+    float ProgressWidth = 1.2f;
     Engine::Vector3 PreparingFoodPoint{0.0f};   // where a raw fish waits to be cooked
     Engine::Vector3 ProcessingFoodPoint{0.0f};  // where the fish lies while it cooks
 

@@ -7,6 +7,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/Paths.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -156,6 +158,27 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     ASSERT_GE(tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::Money) == before + inPile; },
                            60 * 10),
               0);
+}
+
+TEST_F(CafeGameTest, TheBarOverTheGrillFillsWhileAFishCooks) {
+    auto* kitchen = dynamic_cast<Cafe::Area::KitchenArea*>(Area("Kitchen1"));
+    ASSERT_NE(kitchen, nullptr);
+    Engine::Image* fill = nullptr;
+    for (auto* image : tw.World().FindObjectsOfType<Engine::Image>(true))
+        if (image->GetGameObject().Name() == "Fill" && image->GetTransform().IsChildOf(kitchen->GetTransform()))
+            fill = image;
+    ASSERT_NE(fill, nullptr) << "the kitchen has its cooking bar";
+    Save().Resources().SetAmount(EResourceType::RawFish, 1);
+    ASSERT_TRUE(WalkTo(kitchen->CookingPoint()->Position()));
+    // While the fish cooks the bar grows; it never overflows.
+    float most = 0.0f;
+    const int frames = tw.StepUntil([&] {
+        most = std::max(most, fill->FillAmount());
+        EXPECT_LE(fill->FillAmount(), 1.0f);
+        return kitchen->OutputStorage()->Count() == 1;
+    }, 60 * 15);
+    ASSERT_GE(frames, 0);
+    EXPECT_GT(most, 0.5f);
 }
 
 TEST_F(CafeGameTest, APlayerCooksSeatsAVisitorServesItAndCollectsWhatItPaid) {
