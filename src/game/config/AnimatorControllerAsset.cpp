@@ -263,4 +263,17 @@ void AnimatorControllerAsset::Read(ConfigReader& r) {
     Controller = std::move(controller);
 }
 
+std::string MissingDrivenParameter(const Engine::AnimatorController& graph, std::span<const DrivenParameter> needed,
+                                   std::string_view whoSetsIt) {
+    for (const DrivenParameter& n : needed) {
+        const Engine::AnimatorParameterDef* found = graph.FindParameter(n.name);
+        if (found && found->type == n.type) continue;
+        std::string type;
+        for (const auto& [name, value] : EnumNames<Engine::AnimatorParameterType>::values)
+            if (value == n.type) type = name;
+        return "expected a " + type + " parameter \"" + n.name + "\" (" + std::string(whoSetsIt) + ")";
+    }
+    return {};
+}
+
 }  // namespace Content::Scripts::Config

@@ -4,6 +4,9 @@
 #include "game/config/ConfigReader.h"
 
 #include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace Content::Scripts::Config {
 
@@ -30,6 +33,17 @@ public:
 
     void Read(ConfigReader& r);
 };
+
+// A parameter a character's code sets on its animator.
+struct DrivenParameter {
+    const char* name;
+    Engine::AnimatorParameterType type;
+};
+
+// Why a graph does not fit the code driving it: the first of `needed` it lacks or declares with
+// another type, as "expected a Bool parameter \"Sitting\" (<whoSetsIt>)"; empty when all are there.
+std::string MissingDrivenParameter(const Engine::AnimatorController& graph, std::span<const DrivenParameter> needed,
+                                   std::string_view whoSetsIt);
 
 }  // namespace Content::Scripts::Config
 

@@ -1,5 +1,6 @@
 #include "game/config/UiLayoutAsset.h"
 
+#include "engine/ui/RichText.h"
 #include "engine/ui/UiSprites.h"
 
 #include <array>
@@ -57,25 +58,6 @@ void ReadVector2(ConfigReader& r, std::string_view key, Engine::Vector2& out, Ra
 
 void ReadVector2Or(ConfigReader& r, std::string_view key, Engine::Vector2& out, Range<float> range) {
     if (r.Has(key)) ReadVector2(r, key, out, range);
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool ParseHexColor(const std::string& s, Engine::Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    float parts[4] = {1.0f, 1.0f, 1.0f, 1.0f};
-    for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-        const int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) return false;
-        parts[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {parts[0], parts[1], parts[2], parts[3]};
-    return true;
 }
 
 // What the reader found, from its own message ("expected a list, found 12" gives "12").
@@ -198,7 +180,7 @@ void ReadColor(ConfigReader& r, std::string_view key, Engine::Color& out) {
         isText = false;
     }
     if (isText) {
-        if (!ParseHexColor(hex, out)) r.Fail(key, std::string(ColorExpected) + ", found \"" + hex + "\"");
+        if (!Engine::RichText::ParseHexColor(hex, out)) r.Fail(key, std::string(ColorExpected) + ", found \"" + hex + "\"");
         return;
     }
     std::vector<float> parts;

@@ -27,12 +27,7 @@ Engine::Prefab Build(const AssistantTemplateSO& tuning) {
     p.build = [t](GameObject& root) {
         Engine::World& world = root.GetWorld();
         auto* agent = root.AddComponent<Engine::NavMeshAgent>();
-        agent->SetSpeed(t->Speed);
-        agent->SetAcceleration(t->Acceleration);
-        agent->SetAngularSpeed(t->AngularSpeed);
-        agent->SetStoppingDistance(t->StoppingDistance);
-        agent->SetRadius(t->Radius);
-        agent->SetHeight(t->Height);
+        t->Agent.ApplyTo(*agent);
 
         GameObject* model = world.CreateGameObject("Model", &root.GetTransform());
         Models::PersonLook look;

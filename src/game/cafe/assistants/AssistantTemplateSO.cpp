@@ -21,25 +21,16 @@ void ReadColor(Config::ConfigReader& r, std::string_view key, Engine::Color& out
 }  // namespace
 
 void AssistantTemplateSO::Read(Config::ConfigReader& r) {
-    r.Read("Speed", Speed, Range<float>{0.1f, 20.0f});
-    r.Read("Acceleration", Acceleration, Range<float>{0.1f, 100.0f});
-    r.Read("AngularSpeed", AngularSpeed, Range<float>{1.0f, 3600.0f});
-    // Below the walk's arrival distance, so a walk ends where it was sent.
-    r.Read("StoppingDistance", StoppingDistance, Range<float>{0.0f, 0.09f});
-    r.Read("Radius", Radius, Range<float>{0.05f, 2.0f});
-    r.Read("Height", Height, Range<float>{0.5f, 4.0f});
+    Agent.Read(r);
     r.Read("Animator", Animator);
-    struct Needed {
-        const char* name;
-        Engine::AnimatorParameterType type;
-    };
-    for (Needed n : {Needed{"Velocity", Engine::AnimatorParameterType::Float},
-                     Needed{"Holding", Engine::AnimatorParameterType::Bool},
-                     Needed{"Cooking", Engine::AnimatorParameterType::Bool},
-                     Needed{"IdleCooking", Engine::AnimatorParameterType::Bool}}) {
-        const Engine::AnimatorParameterDef* p = Animator.Controller ? Animator.Controller->FindParameter(n.name) : nullptr;
-        if (!p || p->type != n.type) r.Fail("Animator", std::string("expected the parameter \"") + n.name + "\" the assistant drives");
-    }
+    constexpr Config::DrivenParameter driven[] = {{"Velocity", Engine::AnimatorParameterType::Float},
+                                                  {"Holding", Engine::AnimatorParameterType::Bool},
+                                                  {"Cooking", Engine::AnimatorParameterType::Bool},
+                                                  {"IdleCooking", Engine::AnimatorParameterType::Bool}};
+    if (const std::string problem = Config::MissingDrivenParameter(*Animator.Controller, driven,
+                                                                   "the assistant's animations set it");
+        !problem.empty())
+        r.Fail("Animator", problem);
     r.Read("Carries", Carries);
     r.Read("StorageCapacity", StorageCapacity, Range<int>{1, 20});
     r.ReadOr("HandsOverFood", HandsOverFood, false);

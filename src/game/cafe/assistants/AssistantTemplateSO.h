@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "game/config/AnimatorControllerAsset.h"
 #include "game/config/ConfigReader.h"
+#include "game/config/NavAgentSettings.h"
 #include "game/config/ResourceItemSO.h"
 
 namespace Content::Scripts::Cafe::Assistants {
@@ -11,12 +12,7 @@ namespace Content::Scripts::Cafe::Assistants {
 // carries and how it looks. Files: assets/config/assistants/*.json.
 struct AssistantTemplateSO {
     // Navigation agent.
-    float Speed = 2.6f;              // metres per second
-    float Acceleration = 10.0f;      // metres per second squared
-    float AngularSpeed = 540.0f;     // degrees per second
-    float StoppingDistance = 0.05f;  // metres
-    float Radius = 0.3f;             // metres
-    float Height = 1.7f;             // metres
+    Config::NavAgentSettings Agent;  // how it walks
     // Needs "Velocity" (Float), "Holding", "Cooking" and "IdleCooking" (Bool).
     Config::AnimatorControllerAsset Animator;
     // The carried stack.

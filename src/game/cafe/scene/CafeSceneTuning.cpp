@@ -11,28 +11,18 @@ using Config::Range;
 
 // The parameters the player's animations set every frame or on a hand-over, dive or skin change;
 // a graph without one would leave that move unseen.
-struct DrivenParameter {
-    const char* name;
-    Engine::AnimatorParameterType type;
-};
-constexpr DrivenParameter PlayerParameters[] = {
+constexpr Config::DrivenParameter PlayerParameters[] = {
     {"Velocity", Engine::AnimatorParameterType::Float}, {"Holding", Engine::AnimatorParameterType::Bool},
     {"Dive", Engine::AnimatorParameterType::Trigger},   {"Cooking", Engine::AnimatorParameterType::Bool},
     {"IdleCooking", Engine::AnimatorParameterType::Bool}, {"ChangeSkin", Engine::AnimatorParameterType::Trigger},
 };
 
 void CheckPlayerAnimator(const Config::ConfigReader& r, const Config::AssetRef<Config::CharacterPrefabAsset>& player) {
-    const Engine::AnimatorController& graph = *player->Animator.Controller;
-    for (const DrivenParameter& needed : PlayerParameters) {
-        const Engine::AnimatorParameterDef* found = graph.FindParameter(needed.name);
-        if (found && found->type == needed.type) continue;
-        const std::string file = r.Assets() ? r.Assets()->DisplayPath(player.name) : player.name;
-        std::string type;
-        for (const auto& [name, value] : Config::EnumNames<Engine::AnimatorParameterType>::values)
-            if (value == needed.type) type = name;
-        throw Config::ConfigError(file, "Animator.parameters",
-                                  "expected a " + type + " parameter \"" + needed.name + "\" (the player's animations set it)");
-    }
+    const std::string problem =
+        Config::MissingDrivenParameter(*player->Animator.Controller, PlayerParameters, "the player's animations set it");
+    if (problem.empty()) return;
+    const std::string file = r.Assets() ? r.Assets()->DisplayPath(player.name) : player.name;
+    throw Config::ConfigError(file, "Animator.parameters", problem);
 }
 
 }  // namespace

@@ -47,26 +47,15 @@ void VisitorTemplateSO::Wardrobe::Read(Config::ConfigReader& r) {
 }
 
 void VisitorTemplateSO::Read(Config::ConfigReader& r) {
-    r.Read("Speed", Speed, Range<float>{0.1f, 20.0f});
-    r.Read("Acceleration", Acceleration, Range<float>{0.1f, 100.0f});
-    r.Read("AngularSpeed", AngularSpeed, Range<float>{1.0f, 3600.0f});
-    // Past the 0.1 m the visitor counts as arrived within, it would stop short and never arrive.
-    r.Read("StoppingDistance", StoppingDistance, Range<float>{0.0f, 0.09f});
-    r.Read("Radius", Radius, Range<float>{0.05f, 2.0f});
-    r.Read("Height", Height, Range<float>{0.5f, 4.0f});
+    Agent.Read(r);
     r.Read("Animator", Animator);
-    struct Needed {
-        const char* name;
-        Engine::AnimatorParameterType type;
-    };
-    for (Needed n : {Needed{"Velocity", Engine::AnimatorParameterType::Float}, Needed{"Sitting", Engine::AnimatorParameterType::Bool},
-                     Needed{"Eating", Engine::AnimatorParameterType::Bool}}) {
-        bool found = false;
-        for (const Engine::AnimatorParameterDef& d : Animator.Controller->parameters) found |= d.name == n.name && d.type == n.type;
-        if (!found)
-            r.Fail("Animator", std::string("expected a ") + (n.type == Engine::AnimatorParameterType::Float ? "Float" : "Bool") +
-                                   " parameter \"" + n.name + "\"");
-    }
+    constexpr Config::DrivenParameter driven[] = {{"Velocity", Engine::AnimatorParameterType::Float},
+                                                  {"Sitting", Engine::AnimatorParameterType::Bool},
+                                                  {"Eating", Engine::AnimatorParameterType::Bool}};
+    if (const std::string problem = Config::MissingDrivenParameter(*Animator.Controller, driven,
+                                                                   "the visitor's animations set it");
+        !problem.empty())
+        r.Fail("Animator", problem);
     r.Read("WishLayout", WishLayout);
     r.Read("WishHeight", WishHeight, Range<float>{0.0f, 10.0f});
     r.Read("WishWidth", WishWidth, Range<float>{0.05f, 5.0f});

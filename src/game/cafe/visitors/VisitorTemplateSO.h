@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "game/config/AnimatorControllerAsset.h"
 #include "game/config/ConfigReader.h"
+#include "game/config/NavAgentSettings.h"
 #include "game/config/UiLayoutAsset.h"
 
 #include <string>
@@ -30,12 +31,7 @@ struct VisitorTemplateSO {
     };
 
     // Navigation agent.
-    float Speed = 2.2f;              // metres per second
-    float Acceleration = 8.0f;       // metres per second squared
-    float AngularSpeed = 540.0f;     // degrees per second
-    float StoppingDistance = 0.05f;  // metres
-    float Radius = 0.3f;             // metres
-    float Height = 1.7f;             // metres
+    Config::NavAgentSettings Agent;  // how it walks
     // Needs "Velocity" (Float, the squared speed), "Sitting" and "Eating" (Bool); a "Walk" state
     // is what the person's pose swings the legs in.
     Config::AnimatorControllerAsset Animator;

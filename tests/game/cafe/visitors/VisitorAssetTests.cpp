@@ -27,7 +27,7 @@ TEST(VisitorAssets, TheShippedTuningLoadsCleanAndMakesAWalkingVisitorWithItsBubb
     const auto& cafe = db.Load<Content::Scripts::SO::CafeConfig>("CafeConfig");
     EXPECT_EQ(log.CountAtLevel(Engine::LogLevel::Warning), 0);
     EXPECT_LT(cafe.VisitorsQueueConfig.minVisitorsInQueue, cafe.VisitorsQueueConfig.maxVisitorsInQueue);
-    EXPECT_GT(cafe.VisitorsQueueConfig.queueOffset, 2.0f * tuning.Radius) << "neighbours in line do not push";
+    EXPECT_GT(cafe.VisitorsQueueConfig.queueOffset, 2.0f * tuning.Agent.Radius) << "neighbours in line do not push";
     ASSERT_TRUE(tuning.WishLayout);
 
     TestSupport::TestWorld tw;
@@ -39,7 +39,7 @@ TEST(VisitorAssets, TheShippedTuningLoadsCleanAndMakesAWalkingVisitorWithItsBubb
     EXPECT_EQ(visitor->Emojies().Emojies().size(), tuning.Emojis.size());
     EXPECT_EQ(visitor->Skins().FemaleSkins().size(), 4u);
     EXPECT_EQ(visitor->Skins().MaleSkins().size(), 4u);
-    EXPECT_FLOAT_EQ(visitor->Movement().Agent()->Speed(), tuning.Speed);
+    EXPECT_FLOAT_EQ(visitor->Movement().Agent()->Speed(), tuning.Agent.Speed);
     visitor->WishView().UpdateVisuals(3);
     visitor->SetNewSkin();
     visitor->PlayEmoji();

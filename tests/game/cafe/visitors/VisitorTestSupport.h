@@ -84,9 +84,9 @@ inline Content::Scripts::Cafe::Visitors::VisitorTemplateSO Tuning() {
     static Content::Scripts::Config::AssetDatabase shipped(REEF_SOURCE_ASSETS);
     Content::Scripts::Cafe::Visitors::VisitorTemplateSO t =
         shipped.Load<Content::Scripts::Cafe::Visitors::VisitorTemplateSO>("VisitorTemplate");
-    t.Speed = 3.0f;
-    t.Acceleration = 20.0f;
-    t.StoppingDistance = 0.0f;
+    t.Agent.Speed = 3.0f;
+    t.Agent.Acceleration = 20.0f;
+    t.Agent.StoppingDistance = 0.0f;
     t.Emojis = {{"Happy", {1, 1, 0, 1}, "Smile", 0.2f}, {"Love", {1, 0, 0, 1}, "Heart", 0.3f},
                 {"Yum", {1, 1, 1, 1}, "Star", 0.5f}};
     const std::vector<Engine::Color> two = {{1, 0, 0, 1}, {0, 0, 1, 1}};

@@ -91,7 +91,7 @@ TEST_F(VisitorTest, TheWishBubbleShowsTheNumberOverTheHeadReadingLeftToRightOnSc
     auto* text = popup->GetGameObject().GetComponentInChildren<Engine::Text>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetText(), "12");
-    EXPECT_GT(popup->GetTransform().Position().y, Pos(visitor).y + tuning.Height);
+    EXPECT_GT(popup->GetTransform().Position().y, Pos(visitor).y + tuning.Agent.Height);
     // The panel's +X (where its text runs) is the screen's right, not mirrored.
     EXPECT_GT(glm::dot(popup->GetTransform().Right(), cameraObject->GetTransform().Right()), 0.99f);
     visitor->WishView().Hide();
