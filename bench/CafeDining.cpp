@@ -2,6 +2,8 @@
 // 10 visitors standing in line at the reception and 6 more walking back and forth across the deck
 // on the baked navigation mesh.
 
+#include "ShippedCafe.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -29,37 +31,24 @@ namespace {
 
 using namespace Content::Scripts;
 
-constexpr float Dt = 1.0f / 60.0f;
+constexpr float Dt = BenchSupport::ShippedCafe::Dt;
 
 void BM_CafeDiningFrame(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("bench-dining-" + std::to_string(::getpid()));
-    Engine::Platform::Paths::SetDataFolderOverride(data);
-    Engine::Log::SetConsoleEnabled(false);
     {
-        Engine::World world;
-        GameSetup setup(world, REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(setup);
-        if (!setup.Start().Ok()) {
-            state.SkipWithError("the game did not start");
+        BenchSupport::ShippedCafe shipped("bench-dining");
+        if (!shipped.Error().empty()) {
+            state.SkipWithError(shipped.Error().c_str());
             return;
         }
-        for (int i = 0; i < 3; ++i) world.Step(Dt);
-        auto* cafe = world.FindObjectOfType<Cafe::Area::CafeService>();
-        auto* visitors = world.FindObjectOfType<Cafe::Visitors::VisitorsService>();
-        if (!cafe || !visitors || !visitors->Factory()) {
-            state.SkipWithError("no cafe");
-            return;
-        }
+        Engine::World& world = shipped.World();
+        auto* cafe = &shipped.Cafe();
+        auto* visitors = &shipped.Visitors();
         int areas = 0;
         for (Cafe::Area::BaseArea* a : *cafe->GetAreas<Cafe::Area::DiningArea>()) {
             auto* dining = static_cast<Cafe::Area::DiningArea*>(a);
             if (!dining->IsPurchased()) dining->Purchase();
             ++areas;
-            for (const auto& seat : dining->Places()) {
-                Cafe::Visitors::Visitor* v = visitors->Factory()->SpawnVisitor();
-                v->SitAt(*seat->SittingPoint());
-                seat->Init(*v);
-            }
+            shipped.SeatEveryone(*dining);
         }
         world.GetSystem<Engine::NavigationSystem>().Build();
         for (int i = 0; i < 10; ++i) visitors->Queue()->Add(*visitors->Factory()->SpawnVisitor());
@@ -84,10 +73,6 @@ void BM_CafeDiningFrame(benchmark::State& state) {
         }
         state.SetItemsProcessed(state.iterations());
     }
-    Engine::Log::SetConsoleEnabled(true);
-    Engine::Platform::Paths::SetDataFolderOverride({});
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
 }
 
 BENCHMARK(BM_CafeDiningFrame)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,8 @@
 // A late-game frame of the shipped cafe, headless: every area bought, the refrigerator full, the
 // cooks running their kitchens and the waiters carrying, every seat taken and 10 visitors in line.
 
+#include "ShippedCafe.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
@@ -28,7 +30,7 @@ namespace {
 
 using namespace Content::Scripts;
 
-constexpr float Dt = 1.0f / 60.0f;
+constexpr float Dt = BenchSupport::ShippedCafe::Dt;
 
 template <class T>
 int Count(const Cafe::Area::CafeService& cafe) {
@@ -37,24 +39,15 @@ int Count(const Cafe::Area::CafeService& cafe) {
 }
 
 void BM_CafeStaffFrame(benchmark::State& state) {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("bench-staff-" + std::to_string(::getpid()));
-    Engine::Platform::Paths::SetDataFolderOverride(data);
-    Engine::Log::SetConsoleEnabled(false);
     {
-        Engine::World world;
-        GameSetup setup(world, REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(setup);
-        if (!setup.Start().Ok()) {
-            state.SkipWithError("the game did not start");
+        BenchSupport::ShippedCafe shipped("bench-staff");
+        if (!shipped.Error().empty()) {
+            state.SkipWithError(shipped.Error().c_str());
             return;
         }
-        for (int i = 0; i < 3; ++i) world.Step(Dt);
-        auto* cafe = world.FindObjectOfType<Cafe::Area::CafeService>();
-        auto* visitors = world.FindObjectOfType<Cafe::Visitors::VisitorsService>();
-        if (!cafe || !visitors || !visitors->Factory()) {
-            state.SkipWithError("no cafe");
-            return;
-        }
+        Engine::World& world = shipped.World();
+        auto* cafe = &shipped.Cafe();
+        auto* visitors = &shipped.Visitors();
         for (Cafe::Area::BaseArea* a : cafe->OpenableAreas())
             if (!a->IsPurchased()) a->Purchase();
         if (auto* fridge = cafe->GetAvailableRefrigerator<Cafe::Area::Refrigerator>(); !fridge)
@@ -62,12 +55,7 @@ void BM_CafeStaffFrame(benchmark::State& state) {
                 static_cast<Cafe::Area::Refrigerator*>(a)->Init({a->SaveID(), true, 100000, 0, 0});
         int seats = 0;
         for (Cafe::Area::BaseArea* a : *cafe->GetAreas<Cafe::Area::DiningArea>())
-            for (const auto& seat : static_cast<Cafe::Area::DiningArea*>(a)->Places()) {
-                Cafe::Visitors::Visitor* v = visitors->Factory()->SpawnVisitor();
-                v->SitAt(*seat->SittingPoint());
-                seat->Init(*v);
-                ++seats;
-            }
+            seats += shipped.SeatEveryone(*static_cast<Cafe::Area::DiningArea*>(a));
         world.GetSystem<Engine::NavigationSystem>().Build();
         for (int i = 0; i < 10; ++i) visitors->Queue()->Add(*visitors->Factory()->SpawnVisitor());
         for (int i = 0; i < 600; ++i) world.Step(Dt);  // the staff at work, the line formed
@@ -78,10 +66,6 @@ void BM_CafeStaffFrame(benchmark::State& state) {
         for (auto _ : state) world.Step(Dt);
         state.SetItemsProcessed(state.iterations());
     }
-    Engine::Log::SetConsoleEnabled(true);
-    Engine::Platform::Paths::SetDataFolderOverride({});
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
 }
 
 BENCHMARK(BM_CafeStaffFrame)->Unit(benchmark::kMicrosecond);
