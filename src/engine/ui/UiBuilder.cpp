@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -55,6 +56,15 @@ GameObject* UiBuilder::BuildNode(const UiLayoutNode& node, Transform& parent) {
     UiView view;
     view.parentName = parent.GetGameObject().Name();
     return BuildInto(node, parent, "", view);
+}
+
+UiView UiBuilder::BuildWorldPanel(const UiLayout& layout, GameObject& canvasObject, float widthMetres,
+                                  Vector2 fallbackSize) {
+    const Vector2 size = layout.size.x > 0.0f && layout.size.y > 0.0f ? layout.size : fallbackSize;
+    canvasObject.GetTransform().SetLocalScale(Vector3{widthMetres / size.x});
+    canvasObject.AddComponent<Canvas>()->renderMode = CanvasRenderMode::WorldSpace;
+    canvasObject.AddComponent<RectTransform>()->sizeDelta = size;
+    return Build(layout, canvasObject.GetTransform());
 }
 
 GameObject* UiBuilder::BuildInto(const UiLayoutNode& node, Transform& parent, const std::string& prefix, UiView& view) {

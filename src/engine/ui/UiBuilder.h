@@ -51,6 +51,11 @@ private:
 class UiBuilder {
 public:
     static UiView Build(const UiLayout& layout, Transform& parent);
+    // Makes `canvasObject` a world-space canvas of the layout's size (`fallbackSize` canvas units
+    // when it names none) scaled to `widthMetres` across, and builds the layout in it. Where the
+    // panel stands and how it is turned stay the caller's.
+    static UiView BuildWorldPanel(const UiLayout& layout, GameObject& canvasObject, float widthMetres,
+                                  Vector2 fallbackSize = Vector2{100.0f});
     // One node and its subtree under `parent`; returns its object.
     static GameObject* BuildNode(const UiLayoutNode& node, Transform& parent);
 

@@ -10,9 +10,7 @@
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/kitchen/KitchenArea.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/cafe/progress/ProgressHandler.h"
 #include "game/cafe/progress/ProgressHandlerView.h"
@@ -29,15 +27,10 @@ using Engine::Vector3;
 
 // The bar over the grill that fills while a fish cooks, turned to the camera.
 void AddCookingBar(Engine::GameObject& popup, const KitchenPrefab& at, Progress::ProgressHandler& timer) {
-    const Engine::UiLayout& layout = at.ProgressLayout->Layout;
-    const Engine::Vector2 size = layout.size.x > 0.0f && layout.size.y > 0.0f ? layout.size : Engine::Vector2{100.0f};
     // The panel's face is its back side (-Z): it looks away from the camera to read the right way round.
     popup.AddComponent<View::Billboard>()->OffsetDirection = Vector3{0.0f, 0.0f, 1.0f};
     Engine::GameObject* canvasObject = CafeParts::Child(popup.GetTransform(), "CookingBar", Vector3{0.0f});
-    canvasObject->GetTransform().SetLocalScale(Vector3{at.ProgressWidth / size.x});
-    canvasObject->AddComponent<Engine::Canvas>()->renderMode = Engine::CanvasRenderMode::WorldSpace;
-    canvasObject->AddComponent<Engine::RectTransform>()->sizeDelta = size;
-    Engine::UiView view = Engine::UiBuilder::Build(layout, canvasObject->GetTransform());
+    Engine::UiView view = Engine::UiBuilder::BuildWorldPanel(at.ProgressLayout->Layout, *canvasObject, at.ProgressWidth);
     if (Engine::Image* fill = view.Get<Engine::Image>("Fill"))
         canvasObject->AddComponent<Progress::ProgressHandlerView>(fill, &timer);
 }

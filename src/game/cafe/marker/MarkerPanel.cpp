@@ -27,18 +27,12 @@ constexpr float FallbackCanvasSize = 200.0f;  // canvas units
 MarkerPanel BuildMarkerPanel(Marker& marker, const Engine::UiLayout& layout, float worldSize) {
     Engine::GameObject& owner = marker.GetGameObject();
     Engine::GameObject* panel = owner.GetWorld().CreateGameObject("MarkerPanel", &owner.GetTransform());
-    Engine::Vector2 size = layout.size;
-    if (size.x <= 0.0f || size.y <= 0.0f) size = Engine::Vector2{FallbackCanvasSize};
     panel->GetTransform().SetLocalPosition({0.0f, FloorOffset, 0.0f});
     // Flat on the floor and upright as the cafe's camera sees it, whatever way the area is turned:
     // a name or a price is read, not walked round.
     panel->GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});
-    panel->GetTransform().SetLocalScale(Engine::Vector3{worldSize / size.x});
-    auto* canvas = panel->AddComponent<Engine::Canvas>();
-    canvas->renderMode = Engine::CanvasRenderMode::WorldSpace;
-    panel->AddComponent<Engine::RectTransform>()->sizeDelta = size;
-
-    Engine::UiView ui = Engine::UiBuilder::Build(layout, panel->GetTransform());
+    Engine::UiView ui =
+        Engine::UiBuilder::BuildWorldPanel(layout, *panel, worldSize, Engine::Vector2{FallbackCanvasSize});
     MarkerView::Parts parts;
     parts.marker = &marker;
     parts.costText = ui.Get<Engine::Text>("Available/Cost");

@@ -198,11 +198,7 @@ Engine::Prefab Build(const VisitorTemplateSO& tuning) {
         GameObject* canvasObject = world.CreateGameObject("Canvas", &wish->GetTransform());
         static const Engine::UiLayout noLayout;
         const Engine::UiLayout& layout = t->WishLayout ? t->WishLayout->Layout : noLayout;
-        const Engine::Vector2 size = layout.size.x > 0.0f && layout.size.y > 0.0f ? layout.size : Engine::Vector2{100.0f};
-        canvasObject->GetTransform().SetLocalScale(Vector3{t->WishWidth / size.x});
-        canvasObject->AddComponent<Engine::Canvas>()->renderMode = Engine::CanvasRenderMode::WorldSpace;
-        canvasObject->AddComponent<Engine::RectTransform>()->sizeDelta = size;
-        Engine::UiView ui = Engine::UiBuilder::Build(layout, canvasObject->GetTransform());
+        Engine::UiView ui = Engine::UiBuilder::BuildWorldPanel(layout, *canvasObject, t->WishWidth);
         View::Popup::Settings popupSettings;
         popupSettings.tweenDuration = t->WishTweenDuration;
         popupSettings.tweenEase = Engine::Ease::OutBack;
