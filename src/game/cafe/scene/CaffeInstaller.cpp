@@ -5,7 +5,9 @@
 #include "game/cafe/items/ServiceHandOverFeedback.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/input/MobileInputService.h"
+#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorFactory.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/ExperienceService.h"
@@ -27,6 +29,8 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::JoystickService>(container);
     BindService<Services::Caffe::CameraService>(container);
     BindService<Services::Caffe::PlayerService>(container);
+    BindService<Services::Caffe::PassiveCafeService>(container);
+    BindService<Services::Caffe::TasksService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();
     container.Bind<Storage::StorageSaver>();
