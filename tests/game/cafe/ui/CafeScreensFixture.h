@@ -55,7 +55,8 @@ struct ScreensFixture : CafeFixture {
     ScreensFixture() {
         levels.data.clear();
         for (int need : {100, 200, 300, 400}) levels.data.push_back({need, {}});
-        // Level index 1 (shown 2) lists two areas and pays 55; index 2 pays 70; past: 500.
+        // Reaching level index 1 (shown 2) lists one area and pays 70; index 2 lists two and pays 55;
+        // past the list: 500.
         auto marker = [&](const char* name, const char* icon) {
             MarkerSO& m = rewardMarkers.emplace_back();
             m.Name = name;
@@ -63,8 +64,8 @@ struct ScreensFixture : CafeFixture {
             m.UIIcon = icon;
             return Content::Scripts::Config::AssetRef<MarkerSO>{name, &m};
         };
-        rewards.levelRewards.push_back({{marker("Second grill", "not_a_sprite"), marker("Sea terrace", "Fish")}, 55});
         rewards.levelRewards.push_back({{marker("Waiter", "")}, 70});
+        rewards.levelRewards.push_back({{marker("Second grill", "not_a_sprite"), marker("Sea terrace", "Fish")}, 55});
         rewards.maxLevelReward.moneyAmount = 500;
         for (auto [type, name] : {std::pair{ESoundFxType::Click, "click"}, {ESoundFxType::LevelUp, "fanfare"},
                                   {ESoundFxType::MusicCaffe, "cafe_music"}, {ESoundFxType::AmbientCaffe, "harbour"}}) {

@@ -133,7 +133,7 @@ TEST_F(CafeScreensTest, TwoLevelsInOneAddOpenOneLevelUpWithTheRewardOfTheLevelRe
     Experience().Add(320);  // level index 2
     EXPECT_EQ(shows, 1);
     EXPECT_TRUE(LevelUp()->IsShown());
-    EXPECT_EQ(wallet.GetAmount(EResourceType::Money), 10 + 55) << "reward of index 1: the level reached, minus one";
+    EXPECT_EQ(wallet.GetAmount(EResourceType::Money), 10 + 55) << "the reward at index 1: the level reached (2), minus one";
     EXPECT_EQ(LevelUp()->MoneyAmountText()->GetText(), "55");
     std::vector<Engine::GameObject*> entries = Entries(LevelUp()->RewardsParent());
     ASSERT_EQ(entries.size(), 2u);
@@ -146,13 +146,11 @@ TEST_F(CafeScreensTest, TwoLevelsInOneAddOpenOneLevelUpWithTheRewardOfTheLevelRe
     tw.Step();
     EXPECT_EQ(PlaysOf("fanfare"), 1);
 
-    // The next level replaces the list.
+    // The next level replaces the list: past the table, money only.
     Experience().Add(300);
     tw.Step();
-    entries = Entries(LevelUp()->RewardsParent());
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(TextOf(*entries[0], "Amount"), "Waiter");
-    EXPECT_EQ(wallet.GetAmount(EResourceType::Money), 10 + 55 + 70);
+    EXPECT_TRUE(Entries(LevelUp()->RewardsParent()).empty());
+    EXPECT_EQ(wallet.GetAmount(EResourceType::Money), 10 + 55 + 500);
 }
 
 // Close pressed twice quickly: two clicks, one close sequence that waits the animator's state.
