@@ -51,7 +51,7 @@ void RewardScreenView::Show() {
     // experience waits in the save until the close credits it.
     rewardService->ClaimShownResources();
     CreateRewards(shown);
-    if (Engine::Text* t = accumulatedExpText.Get()) t->SetText("+" + std::to_string(accumulatedExp));
+    if (Engine::Text* t = accumulatedExpText.Get()) t->SetText(fmt::format("+{}", accumulatedExp));
     if (Engine::Text* t = currentLevelText.Get()) t->SetText(std::to_string(experienceService->CurrentLevel() + 1));
     AnimateExperienceBar(static_cast<float>(experienceService->CurrentExperience()) + static_cast<float>(accumulatedExp));
 }
