@@ -23,6 +23,7 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/ui/CafeScreens.h"
 #include "game/cafe/ui/CafeScreensConfig.h"
 #include "game/config/LevelUpRewardsConfig.h"
@@ -38,7 +39,6 @@
 #include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/scene/GameplayScope.h"
-#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/CafeConfig.h"
@@ -286,10 +286,10 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
-    BuildVisitorPoints(world, layout, root);
-    // The guided tasks and the passive cafe, where the installer's bindings find them.
-    world.CreateGameObject("TasksService", &root)->AddComponent<Services::Caffe::TasksService>();
+    // The installer binds the passive cafe too; it has nothing to set up here yet.
     world.CreateGameObject("PassiveCafeService", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
+    world.CreateGameObject("TasksService", &root)->AddComponent<Services::Caffe::TasksService>();
+    BuildVisitorPoints(world, layout, root);
     if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())
         scope->SetData(&scene.Assets.Load<SO::CafeConfig>("CafeConfig"));
 
