@@ -167,9 +167,7 @@ Engine::Routine TasksService::ProcessTasks() {
         Cafe::Transition::Pier* pier = transitionRamp ? transitionRamp->GetPier(first) : nullptr;
         if (pier) {
             SetTutorialTarget(pier->TutorialTarget());
-            co_await Engine::WaitUntil([this, first] {
-                return transitionRamp && transitionRamp->IsEntered() && levelSelector->LevelSelectIndex() == first;
-            });
+            while (!Entered(first)) co_await Engine::NextFrame{};
             ClearPointers();
             co_return;
         }
@@ -189,18 +187,29 @@ Engine::Routine TasksService::ProcessTasks() {
             continue;
         }
         Engine::Log::Info(tasksSequence->DebugStringStep() + " waiting for complete");
-        switch (step.WaitType) {
-            case TaskWaitType::MarkerPurchase: co_await WaitMarkerPurchase(step); break;
-            case TaskWaitType::EnterToSea: co_await WaitEnterToSea(step); break;
-            case TaskWaitType::CookFood: co_await WaitCookFood(step); break;
-            case TaskWaitType::DeliverFood: co_await WaitDeliverFood(step); break;
-            case TaskWaitType::GrabMoney: co_await WaitGrabMoney(); break;
-            case TaskWaitType::FillRef: co_await WaitFillRef(); break;
-            case TaskWaitType::Reception: co_await WaitReception(); break;
-        }
+        Engine::Routine wait = WaitFor(step);
+        co_await wait;
         if (endsRoutine) co_return;
         CompleteStep();
     }
+}
+
+Engine::Routine TasksService::WaitFor(const TaskStep& step) {
+    switch (step.WaitType) {
+        case TaskWaitType::MarkerPurchase: return WaitMarkerPurchase(step);
+        case TaskWaitType::EnterToSea: return WaitEnterToSea(step);
+        case TaskWaitType::CookFood: return WaitCookFood(step);
+        case TaskWaitType::DeliverFood: return WaitDeliverFood(step);
+        case TaskWaitType::GrabMoney: return WaitGrabMoney();
+        case TaskWaitType::FillRef: return WaitFillRef();
+        case TaskWaitType::Reception: return WaitReception();
+    }
+    // Nothing to wait for: the step completes at once.
+    return Engine::Routine{};
+}
+
+bool TasksService::Entered(int seaIndex) const {
+    return transitionRamp && transitionRamp->IsEntered() && levelSelector->LevelSelectIndex() == seaIndex;
 }
 
 Engine::Routine TasksService::WaitMarkerPurchase(const TaskStep& step) {
@@ -209,15 +218,14 @@ Engine::Routine TasksService::WaitMarkerPurchase(const TaskStep& step) {
     if (!found) co_return;
     Engine::Ref<Cafe::Area::BaseArea> area(found);
     // A free area opens by itself and its marker is never offered: bought is bought.
-    co_await Engine::WaitUntil([area] {
-        return area && (area->IsPurchased() || area->BuyMarker()->CurrentState() == Cafe::Markers::EMarkerState::Available);
-    });
+    while (!(area && (area->IsPurchased() || area->BuyMarker()->CurrentState() == Cafe::Markers::EMarkerState::Available)))
+        co_await Engine::NextFrame{};
     if (area->IsPurchased()) co_return;
     Engine::Transform* marker = TransformOf(area->BuyMarker());
     if (step.useCutscene) Show(marker);
     PointAt(marker);
     processingType = ProcessingType::WaitingForComplete;
-    co_await Engine::WaitUntil([area] { return area && area->IsPurchased(); });
+    while (!(area && area->IsPurchased())) co_await Engine::NextFrame{};
 }
 
 Engine::Routine TasksService::WaitCookFood(const TaskStep& step) {
@@ -227,11 +235,11 @@ Engine::Routine TasksService::WaitCookFood(const TaskStep& step) {
     Engine::Ref<Cafe::Storage::FoodStackStorage> output(kitchen->OutputStorage());
     if (step.useCutscene) Show(TransformOf(input.Get()));
     PointAt(TransformOf(input.Get()));
-    co_await Engine::WaitUntil([input, output] { return CountOf(input) >= 1 || CountOf(output) >= 1; });
+    while (CountOf(input) < 1 && CountOf(output) < 1) co_await Engine::NextFrame{};
     PointAt(kitchen->CookingPoint());
-    co_await Engine::WaitUntil([output] { return CountOf(output) >= 1; });
+    while (CountOf(output) < 1) co_await Engine::NextFrame{};
     PointAt(TransformOf(output.Get()));
-    co_await Engine::WaitUntil([this] { return PlayerCarries(); });
+    while (!PlayerCarries()) co_await Engine::NextFrame{};
 }
 
 Engine::Routine TasksService::WaitDeliverFood(const TaskStep& step) {
@@ -240,7 +248,7 @@ Engine::Routine TasksService::WaitDeliverFood(const TaskStep& step) {
     Engine::Ref<Cafe::Area::DiningArea> dining(found);
     if (step.useCutscene) Show(found->TutorialTarget());
     PointAt(found->TutorialTarget());
-    co_await Engine::WaitUntil([dining] { return dining && dining->HasEmptySpace(); });
+    while (!(dining && dining->HasEmptySpace())) co_await Engine::NextFrame{};
 }
 
 Engine::Routine TasksService::WaitGrabMoney() {
@@ -250,7 +258,7 @@ Engine::Routine TasksService::WaitGrabMoney() {
     Engine::Ref<Cafe::Currency::GridCurrencyStorage> ref(pile);
     Show(pile->TutorialTarget());
     PointAt(pile->TutorialTarget());
-    co_await Engine::WaitUntil([ref] { return ref && ref->StoredAmount() <= 0; });
+    while (!(ref && ref->StoredAmount() <= 0)) co_await Engine::NextFrame{};
 }
 
 Engine::Routine TasksService::WaitFillRef() {
@@ -261,7 +269,7 @@ Engine::Routine TasksService::WaitFillRef() {
     const int before = found->StoredAmount();
     Show(found->TutorialTarget());
     PointAt(found->TutorialTarget());
-    co_await Engine::WaitUntil([fridge, before] { return fridge && fridge->StoredAmount() > 0 && fridge->StoredAmount() > before; });
+    while (!(fridge && fridge->StoredAmount() > 0 && fridge->StoredAmount() > before)) co_await Engine::NextFrame{};
 }
 
 Engine::Routine TasksService::WaitReception() {
@@ -269,15 +277,13 @@ Engine::Routine TasksService::WaitReception() {
         cafeService->GetArea<Cafe::Area::ReceptionArea>([](Cafe::Area::ReceptionArea* a) { return a->IsPurchased(); });
     if (!found) co_return;
     Engine::Ref<Cafe::Area::ReceptionArea> reception(found);
-    co_await Engine::WaitUntil([this, reception] {
-        return reception && (reception->ArrivedVisitors() > 0 || cafeService->GetBusyDiningArea() != nullptr);
-    });
+    while (!(reception && (reception->ArrivedVisitors() > 0 || cafeService->GetBusyDiningArea() != nullptr)))
+        co_await Engine::NextFrame{};
     Show(found->TutorTarget());
     PointAt(found->TutorTarget());
-    co_await Engine::WaitUntil([this] {
-        return cafeService->GetArea<Cafe::Area::DiningArea>(
-                   [](Cafe::Area::DiningArea* a) { return a->IsPurchased() && !a->HasEmptySpace(); }) != nullptr;
-    });
+    while (!cafeService->GetArea<Cafe::Area::DiningArea>(
+        [](Cafe::Area::DiningArea* a) { return a->IsPurchased() && !a->HasEmptySpace(); }))
+        co_await Engine::NextFrame{};
 }
 
 Engine::Routine TasksService::WaitEnterToSea(const TaskStep& step) {
@@ -285,12 +291,11 @@ Engine::Routine TasksService::WaitEnterToSea(const TaskStep& step) {
     Cafe::Transition::Pier* pier = transitionRamp ? transitionRamp->GetPier(s) : nullptr;
     if (!pier) co_return;
     Save::SavesDataObject& save = storageService->SavesDataObject();
-    if (s >= 1) co_await Engine::WaitUntil([&save, s] { return save.SeaData().GetBossComplete(s - 1); });
+    if (s >= 1)
+        while (!save.SeaData().GetBossComplete(s - 1)) co_await Engine::NextFrame{};
     PointAt(pier->TutorialTarget());
     if (step.useCutscene) Show(pier->TutorialTarget());
-    co_await Engine::WaitUntil([this, s] {
-        return transitionRamp && transitionRamp->IsEntered() && levelSelector->LevelSelectIndex() == s;
-    });
+    while (!Entered(s)) co_await Engine::NextFrame{};
     // The scene is about to change: the next cafe goes on with the following step.
     ClearPointers();
     tasksSequence->NextTask();

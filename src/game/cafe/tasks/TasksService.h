@@ -73,6 +73,8 @@ public:
 
 private:
     Engine::Routine ProcessTasks();
+    // The wait of a step's kind; none (done at once) for a kind it does not know.
+    Engine::Routine WaitFor(const Cafe::Tasks::TaskStep& step);
     Engine::Routine WaitMarkerPurchase(const Cafe::Tasks::TaskStep& step);
     Engine::Routine WaitCookFood(const Cafe::Tasks::TaskStep& step);
     Engine::Routine WaitDeliverFood(const Cafe::Tasks::TaskStep& step);
@@ -88,6 +90,8 @@ private:
     void CompleteStep();
     void SaveStep();
     bool PlayerCarries() const;
+    // A dive has begun from the pier of this sea level.
+    bool Entered(int seaIndex) const;
 
     float startDelay = 1.0f;
     Engine::Prefab tasksTemplate;
