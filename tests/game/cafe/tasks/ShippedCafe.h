@@ -143,10 +143,11 @@ protected:
         tasks->SetData(std::move(parts));
     }
 
-    // The player put down at a point, as if walked there; triggers notice it at the next step.
+    // The player put down at a point, as if walked there; triggers notice it at the next physics
+    // step, which two frames always hold.
     void PutPlayerAt(const Engine::Vector3& at) {
         player->GetTransform().SetPosition({at.x, 0.0f, at.z});
-        tw.Step();
+        tw.Step(2);
     }
     bool TaskCameraShown() const {
         Engine::VirtualCamera* camera = tasks->TaskCamera();
