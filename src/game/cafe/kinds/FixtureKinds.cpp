@@ -174,6 +174,9 @@ void RegisterFixtureKinds(Utils::KindRegistry<FixtureKind>& kinds) {
                                                             std::to_string(f.Capacity));
                                },
                                &BuildCounterFixture});
+    kinds.Register("Sink", FixtureKind{nullptr, [](CafeBuild& build, const CafeLayout::Fixture& f) {
+                                           CafeFixtures::BuildSinkReceiver(build.scene.World, f.Position, f.Yaw);
+                                       }});
     // The walkway to the piers at the sea edge; its measures and the dive's timing in
     // assets/config/TransitionRamp.json, checked with the layout.
     kinds.Register("TransitionRamp",
@@ -185,9 +188,6 @@ void RegisterFixtureKinds(Utils::KindRegistry<FixtureKind>& kinds) {
                                        build.scene.World, f.Position,
                                        build.scene.Assets.Load<SO::TransitionRampSO>("TransitionRamp"));
                                }});
-    kinds.Register("Sink", FixtureKind{nullptr, [](CafeBuild& build, const CafeLayout::Fixture& f) {
-                                           CafeFixtures::BuildSinkReceiver(build.scene.World, f.Position, f.Yaw);
-                                       }});
 }
 
 }  // namespace Content::Scripts::Cafe
