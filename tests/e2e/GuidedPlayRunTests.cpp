@@ -21,6 +21,7 @@
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/reception/ReceptionArea.h"
 #include "game/cafe/scene/CafeScene.h"
+#include "game/sea/SeaScene.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/tasks/GuidedTasksSO.h"
 #include "game/cafe/tasks/TasksArrow.h"
@@ -52,6 +53,7 @@ protected:
         Engine::Platform::Paths::SetDataFolderOverride(data);
         setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
         Cafe::Scene::AddCafeScene(*setup);
+        Sea::Scene::AddSeaScene(*setup);
         GameSetup::Result started = setup->Start();
         ASSERT_TRUE(started.Ok()) << started.Error();
         tw.Step(3);
