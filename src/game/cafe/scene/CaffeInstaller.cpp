@@ -29,13 +29,13 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::JoystickService>(container);
     BindService<Services::Caffe::CameraService>(container);
     BindService<Services::Caffe::PlayerService>(container);
-    BindService<Services::Caffe::PassiveCafeService>(container);
     BindService<Services::Caffe::TasksService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();
     container.Bind<Storage::StorageSaver>();
     container.Bind<Services::AssetFactoryService>().Lazy();
     container.Bind<Services::IInputService, Services::MobileInputService>();
+    container.Bind<Services::Caffe::PassiveCafeService>().Lazy();
     // Hand-overs buzz and tap through the application's haptics and audio, when there are any.
     container.Bind<Cafe::Items::IHandOverFeedback, Cafe::Items::ServiceHandOverFeedback>();
 }
