@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,8 @@ struct Case {
     int seated;
     int warnings;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class PassiveCafeCases : public ::testing::TestWithParam<Case> {};
 
