@@ -36,6 +36,7 @@
 #include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/scene/GameplayScope.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/CafeConfig.h"
 #include "game/config/AssetDatabase.h"
@@ -279,6 +280,7 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
+    world.CreateGameObject("TasksService", &root)->AddComponent<Services::Caffe::TasksService>();
     BuildVisitorPoints(world, layout, root);
     if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())
         scope->SetData(&scene.Assets.Load<SO::CafeConfig>("CafeConfig"));

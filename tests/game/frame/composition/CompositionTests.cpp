@@ -10,6 +10,7 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/economy/ExperienceService.h"
@@ -23,6 +24,8 @@
 #include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
+#include "game/sea/camera/CameraService.h"
+#include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
@@ -54,7 +57,7 @@ public:
         // The game's own files the start reads and checks as they are: sound and level tables,
         // rewards, sea drops, the new player's save and the boot scene.
         for (const char* name : {"SoundDataSO", "ExperienceStorageConfig", "LevelUpRewardsConfig", "SeaRawFish", "SeaPearl",
-                                 "SeaOxygen", "SeaExperience", "InitialSaveData"}) {
+                                 "SeaOxygen", "SeaExperience", "InitialSaveData", "PlayerSeaUpgrade"}) {
             fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
                           root / "assets" / "config" / (std::string(name) + ".json"));
         }
@@ -79,7 +82,8 @@ private:
 
 constexpr const char* GoodGameData = R"({"CaffeSceneName": "TestCafe", "SeaSceneName": "TestSea"})";
 constexpr const char* GoodScriptables = R"({"scriptables": [{"kind": "GameDataSO", "asset": "GameDataSO"},
-    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"}]})";
+    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"},
+    {"kind": "PlayerSeaUpgradeSO", "asset": "PlayerSeaUpgrade"}]})";
 
 // Placed in a scene by a content builder: records the scene services it was wired with.
 class ServiceProbe : public Engine::Injectable<ServiceProbe> {
@@ -114,6 +118,16 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
     scene.World.CreateGameObject("Visitors", &root)->AddComponent<Cafe::Visitors::VisitorsService>();
+    scene.World.CreateGameObject("Tasks", &root)->AddComponent<Services::Caffe::TasksService>();
+}
+
+// The components the sea installer binds, bare.
+void SeaServiceObjects(Scopes::SceneContext& scene) {
+    Engine::Transform& root = scene.Root.GetTransform();
+    scene.World.CreateGameObject("Joystick", &root)->AddComponent<Services::JoystickService>();
+    scene.World.CreateGameObject("Cameras", &root)
+        ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
+    scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
 }
 
 class CompositionTest : public ::testing::Test {
@@ -132,6 +146,7 @@ protected:
         };
         setup->AddCafeContent(CafeServiceObjects);
         setup->AddCafeContent(probe);
+        setup->AddSeaContent(SeaServiceObjects);
         setup->AddSeaContent(probe);
         GameSetup::Result result = setup->Start();
         ASSERT_TRUE(result.Ok()) << result.Error();
@@ -222,6 +237,7 @@ TEST_F(CompositionTest, SceneLifetimeObjectsGoWithTheirScene) {
     };
     setup->AddCafeContent(CafeServiceObjects);
     setup->AddCafeContent(track);
+    setup->AddSeaContent(SeaServiceObjects);
     setup->AddSeaContent(track);
     ASSERT_TRUE(setup->Start().Ok());
     tw.Step();
