@@ -9,7 +9,7 @@ RaysController::RaysController(std::vector<ColorRay*> rays) {
     for (ColorRay* ray : rays) colorRays.emplace_back(ray);
 }
 
-void RaysController::Awake() {
+void RaysController::Start() {
     for (auto& ray : colorRays)
         if (ColorRay* r = ray.Get()) r->Init();
 }

@@ -29,7 +29,7 @@ namespace Models = Engine::Models;
 
 // Bands of the depth gradient behind the level, and how far behind the diver's plane they hang.
 constexpr int GradientBands = 14;
-constexpr float GradientDistance = 14.0f;  // metres along +z
+constexpr float GradientDistance = 7.0f;  // metres along +z
 
 GameObject* Point(GameObject& root, const char* name, const Vector3& at) {
     GameObject* go = root.GetWorld().CreateGameObject(name, &root.GetTransform());
@@ -63,7 +63,7 @@ void Gradient(GameObject& root, const SeaLevelLayout& layout) {
 void ExitMarker(GameObject& exit, const SeaLevelLayout::Box& box) {
     const Color glow{0.85f, 0.97f, 1.0f, 1.0f};
     Models::AddPart(exit, "Rope", Engine::MeshBuilder::Cylinder(0.05f, 1.0f, 6), {0.95f, 0.85f, 0.55f, 1.0f},
-                    {box.Size.x * 0.5f, -box.Size.y * 0.5f - 3.0f, 0.0f}, Vector3{0.0f}, {1.0f, 6.0f, 1.0f});
+                    {0.0f, -box.Size.y * 0.5f - 1.5f, 0.0f}, Vector3{0.0f}, {1.0f, 3.0f, 1.0f});
     for (int i = 0; i < 5; ++i) {
         const float x = (static_cast<float>(i) / 4.0f - 0.5f) * box.Size.x;
         GameObject* buoy = exit.GetWorld().CreateGameObject("Buoy", &exit.GetTransform());

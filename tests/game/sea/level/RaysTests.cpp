@@ -43,6 +43,7 @@ TEST_F(RaysTest, EachRayStartsAtItsOwnBlendFromTheGamesGenerator) {
     ColorRay* a = Ray(2.0f, 0.0f);
     ColorRay* b = Ray(2.0f, 0.0f);
     tw.Create("Rays")->AddComponent<RaysController>(std::vector<ColorRay*>{a, b});
+    tw.Step();
     EXPECT_FLOAT_EQ(a->TransitionValue(), first);
     EXPECT_FLOAT_EQ(b->TransitionValue(), second);
     EXPECT_FALSE(a->IsIncrease());
@@ -54,13 +55,14 @@ TEST_F(RaysTest, TheDelayIsRealTimeThenTheRaySweepsTowardsItsStartColourFirstAnd
     Engine::Random::SetSeed(7);
     ColorRay* ray = Ray(2.0f, 1.0f);
     tw.Create("Rays")->AddComponent<RaysController>(std::vector<ColorRay*>{ray});
+    tw.Step();
     const float start = ray->TransitionValue();
     ASSERT_GT(start, 0.05f);
     Engine::Time::SetTimeScale(0.25f);
-    tw.Step(59);
+    tw.Step(58);
     EXPECT_FALSE(ray->IsInit());
     EXPECT_FLOAT_EQ(ray->TransitionValue(), start);
-    tw.Step(2);
+    tw.Step(3);
     EXPECT_TRUE(ray->IsInit());
     Engine::Time::SetTimeScale(1.0f);
 
