@@ -9,6 +9,7 @@
 #include "game/frame/boot/LevelSelectorService.h"
 #include "game/sea/level/SeaLevel.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/player/PlayerSea.h"
 
 namespace Content::Scripts::Sea::Level {
 
@@ -64,12 +65,23 @@ void SeaLevelService::JoinBossRoom() {
     // The room closes behind the diver, and its trigger goes: it is joined once.
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(true);
     if (Cafe::Items::InputTrigger* trigger = inputTrigger.Get()) trigger->GetGameObject().SetActive(false);
+    // 3. The oxygen pauses here once the dive has its supply.
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(false);
+    // 5. Fish no longer notice the diver. (6. The boss wakes, and its wake-up starts the fight.)
+    if (Player::PlayerSea* player = Diver()) player->EnablePlayerDontDetection(true);
+}
+
+Player::PlayerSea* SeaLevelService::Diver() const {
+    Engine::GameObject* go = diver.Get();
+    return go ? go->GetComponent<Player::PlayerSea>() : nullptr;
 }
 
 void SeaLevelService::FinishBossFight() {
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(false);
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(true);
+    // (3. The boss's health bar goes with the sea's HUD.)
+    if (Player::PlayerSea* player = Diver()) player->EnableBossFightState(false);
+    // (5. The win follows with the end of the dive.)
 }
 
 void SeaLevelService::Update() {

@@ -20,6 +20,10 @@ namespace Content::Scripts::Cafe::Items {
 class InputTrigger;
 }
 
+namespace Content::Scripts::Sea::Player {
+class PlayerSea;
+}
+
 namespace Content::Scripts::Sea::Level {
 
 class SeaLevel;
@@ -60,6 +64,8 @@ public:
     size_t LevelCount() const { return seaLevels.size(); }
 
 private:
+    Player::PlayerSea* Diver() const;
+
     std::vector<Engine::Prefab> seaLevels;
     Engine::Ref<UiDepthProgressView> depthView;
     Engine::Ref<Engine::GameObject> diver;
