@@ -6,7 +6,9 @@
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
+#include "game/sea/camera/CameraService.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/player/PlayerService.h"
 
 namespace Content::Scripts::Installers {
 
@@ -14,6 +16,8 @@ namespace Content::Scripts::Installers {
 // the screens, the oxygen and the end of the dive take their places between them as they arrive.
 void SeaInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Services::AssetFactoryService>().Lazy();
+    BindService<Services::Sea::PlayerService>(container);
+    BindService<Services::Sea::CameraService>(container);
     BindService<Services::JoystickService>(container);
     BindService<Sea::Level::SeaLevelService>(container);
     container.Bind<Services::ExperienceService>().Lazy();

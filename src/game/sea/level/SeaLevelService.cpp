@@ -9,7 +9,9 @@
 #include "game/frame/boot/LevelSelectorService.h"
 #include "game/sea/level/SeaLevel.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSea.h"
+#include "game/sea/player/PlayerService.h"
 
 namespace Content::Scripts::Sea::Level {
 
@@ -19,9 +21,11 @@ void SeaLevelService::SetData(Parts parts) {
     diver = Engine::Ref<Engine::GameObject>(parts.diver);
 }
 
-void SeaLevelService::Construct(Services::AssetFactoryService& factory, Services::LevelSelectorService& selector) {
+void SeaLevelService::Construct(Services::AssetFactoryService& factory, Services::LevelSelectorService& selector,
+                                Services::Sea::PlayerService* players) {
     assetFactoryService = &factory;
     levelSelectorService = &selector;
+    playerService = players;
 }
 
 void SeaLevelService::InitLevel() {
@@ -53,7 +57,9 @@ void SeaLevelService::InitLevel() {
     // 6. The room is joined when the diver leaves the trigger, that is, once it has swum through.
     if (Cafe::Items::InputTrigger* trigger = inputTrigger.Get())
         joinBossRoom = trigger->OnInputTriggerExit.Add([this] { JoinBossRoom(); });
-    // 7. The depth bar.
+    // 7. The depth bar, following the diver spawned while the sea was wired.
+    if (!diver && playerService)
+        if (auto* body = playerService->Diver()) diver = Engine::Ref<Engine::GameObject>(&body->GetGameObject());
     seaLevelProgress = std::make_unique<SeaLevelProgress>(built->StartPoint(), built->CavePoints(), built->FinishPoint(),
                                                           depthView.Get(), diver.Get());
     seaLevelProgress->CalculateProgressBar();

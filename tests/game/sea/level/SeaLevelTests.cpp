@@ -158,7 +158,7 @@ protected:
         parts.diver = diver;
         service = tw.Create("SeaLevelService")->AddComponent<SeaLevelService>();
         service->SetData(std::move(parts));
-        service->Construct(factory, selector);
+        service->Construct(factory, selector, nullptr);
     }
 
     static Engine::Prefab Level(const char* name, const Engine::Color& fog) {
