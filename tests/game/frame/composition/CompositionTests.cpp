@@ -26,6 +26,7 @@
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
 #include "game/sea/camera/CameraService.h"
+#include "game/sea/level/SeaLevelService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
@@ -132,6 +133,7 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)
         ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
+    scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
 }
 
 class CompositionTest : public ::testing::Test {
