@@ -164,9 +164,9 @@ void KitchenCounter(GameObject& root, const Color& color) {
 void ShadowRow(GameObject& root, float width, float depth, const Vector3& centre) {
     const float w = std::isfinite(width) ? std::clamp(width, 0.1f, 20.0f) : 1.0f;
     const float d = std::isfinite(depth) ? std::clamp(depth, 0.1f, 20.0f) : 1.0f;
-    // Round discs: each about as wide as the prop is deep, overlapping a little so the row reads as one.
+    // Round discs about as wide as the prop is deep, overlapping well so the row reads as one.
     const float radius = 0.7f * std::min(w, d);
-    const int discs = std::max(1, static_cast<int>(std::ceil(w / (1.6f * radius))));
+    const int discs = std::max(1, static_cast<int>(std::ceil(w / (1.2f * radius))));
     const float first = discs == 1 ? 0.0f : -(w * 0.5f - 0.6f * radius);
     const float step = discs == 1 ? 0.0f : -2.0f * first / static_cast<float>(discs - 1);
     for (int i = 0; i < discs; ++i) {
