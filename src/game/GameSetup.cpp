@@ -32,6 +32,9 @@
 #include "game/config/TemplateLibrary.h"
 #include "game/config/LevelUpRewardsConfig.h"
 #include "game/config/SeaItemSO.h"
+#include "game/upgrades/PlayerSeaUpgradeSO.h"
+#include "game/sea/player/DiverSceneContent.h"
+#include "game/sea/player/DiverTemplateSO.h"
 
 
 namespace Content::Scripts {
@@ -175,6 +178,9 @@ GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : s
     auto& kinds = state->registries.Get<Installers::ConfigKinds>();
     kinds.Register<SO::GameDataSO>("GameDataSO");
     kinds.Register<SO::ExperienceStorageSO>("ExperienceStorageSO");
+    kinds.Register<SO::Upgrades::PlayerSeaUpgradeSO>("PlayerSeaUpgradeSO");
+    kinds.Register<SO::Sea::DiverTemplateSO>("DiverTemplateSO");
+    Player::Sea::RegisterDiverTemplate(state->registries, *state->assets);
     Cafe::Items::ItemPrefabs::Register(state->registries.Get<Cafe::Items::ItemTemplateLibrary>(),
                                        state->registries.Get<SO::TemplateLibrary>());
 }

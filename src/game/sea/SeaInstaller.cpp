@@ -5,11 +5,17 @@
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
+#include "game/cafe/input/JoystickService.h"
+#include "game/sea/camera/CameraService.h"
+#include "game/sea/player/PlayerService.h"
 
 namespace Content::Scripts::Installers {
 
 void SeaInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Services::AssetFactoryService>().Lazy();
+    BindService<Services::Sea::PlayerService>(container);
+    BindService<Services::Sea::CameraService>(container);
+    BindService<Services::JoystickService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();
     container.Bind<Storage::StorageSaver>();

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "game/frame/boot/GameContent.h"
+#include "game/sea/player/DiverSceneContent.h"
 
 namespace Content::Scripts::Sea::Scene {
 
@@ -27,6 +28,9 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
     cameraObject->GetTransform().SetPosition({0.0f, 0.0f, -12.0f});
 }
 
-void AddSeaScene(GameContent& game) { game.AddSeaContent(&SeaScene::Build); }
+void AddSeaScene(GameContent& game) {
+    game.AddSeaContent(&SeaScene::Build);
+    Player::Sea::AddDiverContent(game);
+}
 
 }  // namespace Content::Scripts::Sea::Scene

@@ -23,7 +23,10 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
-#include "game/cafe/scene/CafeHud.h"
+#include "game/cafe/passive/PassiveCafeService.h"
+#include "game/cafe/ui/CafeScreens.h"
+#include "game/cafe/ui/CafeScreensConfig.h"
+#include "game/config/LevelUpRewardsConfig.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
 #include "game/cafe/visitors/VisitorPrefab.h"
@@ -36,6 +39,7 @@
 #include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/scene/GameplayScope.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/CafeConfig.h"
 #include "game/config/AssetDatabase.h"
@@ -257,7 +261,10 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     // The stick places its idle base when enabled: enable it again now that its rest is set.
     joystick->SetEnabled(false);
     joystick->SetEnabled(true);
-    hud->AddComponent<CafeHud>(scene.Assets.Load<Config::UiLayoutAsset>("ui/CafeHud").Layout);
+    // The HUD on this canvas, and the cafe's panels on their own above it.
+    UI::CafeScreens::Build(world, *hud, scene.Root.GetTransform(), scene.Assets.Load<UI::CafeScreensConfig>("CafeScreens"),
+                           scene.Assets.Load<SO::LevelUpRewardsConfig>("LevelUpRewardsConfig"),
+                           {tuning.Hud.ReferenceResolution, tuning.Hud.MatchWidthOrHeight, tuning.Hud.MatchShorterSide});
 
     // The purchases report to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
@@ -279,6 +286,9 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
+    // The installer binds the passive cafe too; it has nothing to set up here yet.
+    world.CreateGameObject("PassiveCafeService", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
+    world.CreateGameObject("TasksService", &root)->AddComponent<Services::Caffe::TasksService>();
     BuildVisitorPoints(world, layout, root);
     if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())
         scope->SetData(&scene.Assets.Load<SO::CafeConfig>("CafeConfig"));

@@ -1,3 +1,6 @@
+#include "game/cafe/passive/PassiveCafeService.h"
+#include "game/cafe/tasks/TasksService.h"
+#include "game/cafe/ui/CaffeUIService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerError.h"
@@ -9,7 +12,9 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
+#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/economy/ExperienceService.h"
@@ -23,6 +28,8 @@
 #include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
+#include "game/sea/camera/CameraService.h"
+#include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
@@ -52,9 +59,10 @@ public:
         fs::create_directories(root / "assets" / "config");
         fs::create_directories(root / "data");
         // The game's own files the start reads and checks as they are: sound and level tables,
-        // rewards, sea drops, the new player's save and the boot scene.
+        // rewards (with the markers they list), sea drops, the new player's save and the boot scene.
+        fs::copy(fs::path(REEF_SOURCE_ASSETS) / "config" / "markers", root / "assets" / "config" / "markers");
         for (const char* name : {"SoundDataSO", "ExperienceStorageConfig", "LevelUpRewardsConfig", "SeaRawFish", "SeaPearl",
-                                 "SeaOxygen", "SeaExperience", "InitialSaveData"}) {
+                                 "SeaOxygen", "SeaExperience", "InitialSaveData", "PlayerSeaUpgrade"}) {
             fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
                           root / "assets" / "config" / (std::string(name) + ".json"));
         }
@@ -79,7 +87,8 @@ private:
 
 constexpr const char* GoodGameData = R"({"CaffeSceneName": "TestCafe", "SeaSceneName": "TestSea"})";
 constexpr const char* GoodScriptables = R"({"scriptables": [{"kind": "GameDataSO", "asset": "GameDataSO"},
-    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"}]})";
+    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"},
+    {"kind": "PlayerSeaUpgradeSO", "asset": "PlayerSeaUpgrade"}]})";
 
 // Placed in a scene by a content builder: records the scene services it was wired with.
 class ServiceProbe : public Engine::Injectable<ServiceProbe> {
@@ -114,6 +123,18 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
     scene.World.CreateGameObject("Visitors", &root)->AddComponent<Cafe::Visitors::VisitorsService>();
+    scene.World.CreateGameObject("Screens", &root)->AddComponent<Services::Caffe::CaffeUIService>();
+    scene.World.CreateGameObject("Passive", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
+    scene.World.CreateGameObject("Tasks", &root)->AddComponent<Services::Caffe::TasksService>();
+}
+
+// The components the sea installer binds, bare.
+void SeaServiceObjects(Scopes::SceneContext& scene) {
+    Engine::Transform& root = scene.Root.GetTransform();
+    scene.World.CreateGameObject("Joystick", &root)->AddComponent<Services::JoystickService>();
+    scene.World.CreateGameObject("Cameras", &root)
+        ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
+    scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
 }
 
 class CompositionTest : public ::testing::Test {
@@ -132,6 +153,7 @@ protected:
         };
         setup->AddCafeContent(CafeServiceObjects);
         setup->AddCafeContent(probe);
+        setup->AddSeaContent(SeaServiceObjects);
         setup->AddSeaContent(probe);
         GameSetup::Result result = setup->Start();
         ASSERT_TRUE(result.Ok()) << result.Error();
@@ -222,6 +244,7 @@ TEST_F(CompositionTest, SceneLifetimeObjectsGoWithTheirScene) {
     };
     setup->AddCafeContent(CafeServiceObjects);
     setup->AddCafeContent(track);
+    setup->AddSeaContent(SeaServiceObjects);
     setup->AddSeaContent(track);
     ASSERT_TRUE(setup->Start().Ok());
     tw.Step();
