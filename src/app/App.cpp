@@ -29,6 +29,7 @@
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/sea/SeaScene.h"
+#include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 #include "game/frame/storage/StorageService.h"
@@ -331,6 +332,7 @@ int Run(int argc, char** argv) {
             setup = std::make_unique<Content::Scripts::GameSetup>(world, AssetsFolder(cl));
             Content::Scripts::Cafe::Scene::AddCafeScene(*setup);
             Content::Scripts::Sea::Scene::AddSeaScene(*setup);
+            Content::Scripts::Sea::Fish::AddSeaFish(*setup);
             auto started = setup->Start();
             if (started.Ok()) return 0;
             PrintLine("", started.Error());

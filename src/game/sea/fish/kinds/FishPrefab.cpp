@@ -1,0 +1,147 @@
+#include "game/sea/fish/kinds/FishPrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Models.h"
+#include "game/sea/drops/FishDrop.h"
+#include "game/sea/fish/Fish.h"
+#include "game/sea/fish/FishBar.h"
+#include "game/sea/fish/FishFlash.h"
+#include "game/sea/fish/FishLayers.h"
+#include "game/sea/fish/FishSettings.h"
+#include "game/sea/fish/kinds/SeaFishKinds.h"
+#include "game/sea/fish/states/FishActionChase.h"
+#include "game/sea/fish/states/FishActionEscape.h"
+#include "game/sea/fish/states/FishActionIdle.h"
+#include "game/sea/fish/states/FishActionIdleAlert.h"
+#include "game/sea/fish/states/FishActionMoveAttack.h"
+#include "game/sea/fish/states/FishActionPrepare.h"
+#include "game/sea/fish/states/FishStateMachine.h"
+
+namespace Content::Scripts::Sea::Fish {
+
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector3;
+using SO::ESeaResourceType;
+
+constexpr float BarWidth = 0.9f;    // world units
+constexpr float BarHeight = 0.12f;  // world units
+
+Engine::Transform* Box(GameObject& parent, const char* name, const Vector3& size, const Color& color, const Vector3& at) {
+    return &Engine::Models::AddPart(parent, name, Engine::MeshBuilder::Box(size), color, at)->GetTransform();
+}
+
+GameObject& Child(GameObject& parent, const char* name, const Vector3& at) {
+    GameObject* go = parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
+    go->GetTransform().SetLocalPosition(at);
+    return *go;
+}
+
+// The loot entry of one kind: a small token in the loot's colour.
+Color LootColor(ESeaResourceType type) {
+    switch (type) {
+        case ESeaResourceType::RawFish: return {1.0f, 0.55f, 0.2f, 1.0f};
+        case ESeaResourceType::Pearl: return {0.97f, 0.95f, 1.0f, 1.0f};
+        case ESeaResourceType::Oxygen: return {0.45f, 0.85f, 1.0f, 1.0f};
+        case ESeaResourceType::Experience: return {0.5f, 1.0f, 0.35f, 1.0f};
+    }
+    return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+FishBar::Parts BuildBar(GameObject& root, float length, bool aggressive) {
+    GameObject& bar = Child(root, "Bar", {0.0f, 0.45f * length + 0.35f, 0.0f});
+    FishBar::Parts parts;
+    GameObject& hp = Child(bar, "HpPanel", Vector3{0.0f});
+    Box(hp, "HpBack", {BarWidth + 0.06f, BarHeight + 0.06f, 0.02f}, {0.1f, 0.1f, 0.15f, 1.0f}, {0.0f, 0.0f, 0.02f});
+    GameObject& fill = Child(hp, "HpFill", Vector3{0.0f});
+    Box(fill, "Fill", {BarWidth, BarHeight, 0.03f}, aggressive ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{0.3f, 1.0f, 0.4f, 1.0f},
+        Vector3{0.0f});
+    parts.fillPanel = &hp.GetTransform();
+    parts.hpFill = &fill.GetTransform();
+    if (aggressive) {
+        GameObject& alert = Child(bar, "AlertPanel", {0.0f, 0.2f, 0.0f});
+        Box(alert, "AlertBack", {BarWidth * 0.6f + 0.04f, 0.09f, 0.02f}, {0.15f, 0.1f, 0.05f, 1.0f}, {0.0f, 0.0f, 0.02f});
+        GameObject& alertFill = Child(alert, "AlertFill", Vector3{0.0f});
+        Box(alertFill, "Fill", {BarWidth * 0.6f, 0.06f, 0.03f}, {1.0f, 0.85f, 0.1f, 1.0f}, Vector3{0.0f});
+        parts.alertPanel = &alert.GetTransform();
+        parts.alertFill = &alertFill.GetTransform();
+    }
+    GameObject& loot = Child(bar, "Loot", {0.0f, -0.2f, 0.0f});
+    parts.resourcesPanel = &loot.GetTransform();
+    const ESeaResourceType types[] = {ESeaResourceType::RawFish, ESeaResourceType::Pearl, ESeaResourceType::Oxygen,
+                                      ESeaResourceType::Experience};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& entry = Child(loot, "Entry", {-0.3f + 0.2f * static_cast<float>(i), 0.0f, 0.0f});
+        Engine::Models::AddPart(entry, "Token", Engine::MeshBuilder::Sphere(0.07f, 8, 6), LootColor(types[i]), Vector3{0.0f});
+        parts.barResourcesArray.emplace_back(types[i], &entry.GetTransform());
+    }
+    return parts;
+}
+
+}  // namespace
+
+Engine::Prefab FishPrefab::Make(const FishKind& source) {
+    Engine::Prefab prefab;
+    prefab.name = "Fish" + source.Name;
+    prefab.build = [kind = source](GameObject& root) {
+        root.SetName(kind.Name);
+        root.SetLayer(FishLayers::Fish);
+        auto* body = root.AddComponent<Engine::Rigidbody>();
+        body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+        root.AddComponent<Engine::SphereCollider>()->SetRadius(0.22f * kind.Length);
+
+        GameObject& model = Child(root, "Model", Vector3{0.0f});
+        Engine::Models::Fish(model, {kind.Color.x, kind.Color.y, kind.Color.z, 1.0f}, kind.Length);
+        if (kind.Aggressive) {
+            // Hunters wear a dark back stripe and a jaw, readable at a glance among the school.
+            const float s = kind.Length;
+            Engine::Models::AddPart(model, "Stripe", Engine::MeshBuilder::Box({0.05f * s, 0.12f * s, 0.6f * s}),
+                                    {0.15f, 0.12f, 0.2f, 1.0f}, {0.0f, 0.2f * s, 0.0f});
+            Engine::Models::AddPart(model, "Jaw", Engine::MeshBuilder::Cone(0.5f, 1.0f, 4), {0.95f, 0.95f, 0.9f, 1.0f},
+                                    {0.0f, -0.08f * s, 0.38f * s}, {90.0f, 0.0f, 0.0f}, {0.14f * s, 0.16f * s, 0.1f * s});
+        }
+
+        auto* settings = root.AddComponent<FishSettings>(kind.Tuning);
+        auto* drop = root.AddComponent<Drops::FishDrop>(kind.Loot);
+        auto* bar = root.AddComponent<FishBar>();
+        bar->SetData(BuildBar(root, kind.Length, kind.Aggressive));
+        auto* flash = root.AddComponent<FishFlash>();
+        flash->SetModel(&model);
+
+        FishStateMachine* machine = nullptr;
+        if (kind.Aggressive) {
+            machine = root.AddComponent<AggressiveFishStateMachine>();
+            machine->AddState(EFishState::IdleAlert, root.AddComponent<FishActionIdleAlert>());
+            machine->AddState(EFishState::Chase, root.AddComponent<FishActionChase>());
+            machine->AddState(EFishState::Prepare, root.AddComponent<FishActionPrepare>());
+            machine->AddState(EFishState::MoveAttack, root.AddComponent<FishActionMoveAttack>());
+            machine->SetStartAction(EFishState::IdleAlert);
+        } else {
+            machine = root.AddComponent<PeacefulFishStateMachine>();
+            machine->AddState(EFishState::Idle, root.AddComponent<FishActionIdle>());
+            machine->AddState(EFishState::Escape, root.AddComponent<FishActionEscape>());
+            machine->SetStartAction(EFishState::Idle);
+        }
+
+        Fish::Parts parts;
+        parts.settings = settings;
+        parts.drop = drop;
+        parts.bar = bar;
+        parts.flash = flash;
+        parts.stateMachine = machine;
+        parts.body = body;
+        parts.meshRotator = &model.GetTransform();
+        parts.obstacleMask = Engine::LayerMask::Of(FishLayers::Obstacles);
+        parts.playerMask = Engine::LayerMask::Of(FishLayers::Diver);
+        root.AddComponent<Fish>()->SetData(parts);
+    };
+    return prefab;
+}
+
+}  // namespace Content::Scripts::Sea::Fish
