@@ -322,8 +322,8 @@ int Run(int argc, char** argv) {
         if (replay) world.GetSystem<Engine::UiSystem>().SetScreenSize(replay->Recording().screenSize);
         Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world, AssetsFolder(cl));
-        if (cl.scene != "Game" && cl.scene != "Demo") {
-            std::fprintf(stderr, "Command line refused: no scene named '%s' (Game or Demo)\n", cl.scene.c_str());
+        if (cl.scene != "Game" && cl.scene != "Sea" && cl.scene != "Demo") {
+            std::fprintf(stderr, "Command line refused: no scene named '%s' (Game, Sea or Demo)\n", cl.scene.c_str());
             return CommandLine::BadCommandLineExitCode;
         }
         std::unique_ptr<Content::Scripts::GameSetup> setup;
@@ -334,9 +334,20 @@ int Run(int argc, char** argv) {
             Content::Scripts::Sea::Scene::AddSeaScene(*setup);
             Content::Scripts::Sea::Fish::AddSeaFish(*setup);
             auto started = setup->Start();
-            if (started.Ok()) return 0;
-            PrintLine("", started.Error());
-            return started.ExitCode();
+            if (!started.Ok()) {
+                PrintLine("", started.Error());
+                return started.ExitCode();
+            }
+            if (cl.scene != "Sea") return 0;
+            // Straight from the boot into a dive, the way a pier sends the player.
+            const size_t levels = Content::Scripts::Sea::Scene::SeaScene::LevelNames(setup->Assets()).size();
+            const int level = cl.seaLevel.value_or(1);
+            if (level < 1 || static_cast<size_t>(level) > levels) {
+                std::fprintf(stderr, "Command line refused: --sea-level %d: the sea has %zu levels (1 to %zu)\n", level,
+                             levels, levels);
+                return CommandLine::BadCommandLineExitCode;
+            }
+            return Content::Scripts::Sea::Scene::SeaScene::StartDive(world, level - 1) ? 0 : 1;
         };
         try {
             code = cl.run.headless ? RunHeadless(cl, world, session, seed, start)

@@ -32,6 +32,7 @@
 #include "game/config/TemplateLibrary.h"
 #include "game/config/LevelUpRewardsConfig.h"
 #include "game/config/SeaItemSO.h"
+#include "game/upgrades/PlayerSeaUpgradeSO.h"
 
 
 namespace Content::Scripts {
@@ -175,6 +176,7 @@ GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : s
     auto& kinds = state->registries.Get<Installers::ConfigKinds>();
     kinds.Register<SO::GameDataSO>("GameDataSO");
     kinds.Register<SO::ExperienceStorageSO>("ExperienceStorageSO");
+    kinds.Register<SO::Upgrades::PlayerSeaUpgradeSO>("PlayerSeaUpgradeSO");
     Cafe::Items::ItemPrefabs::Register(state->registries.Get<Cafe::Items::ItemTemplateLibrary>(),
                                        state->registries.Get<SO::TemplateLibrary>());
 }

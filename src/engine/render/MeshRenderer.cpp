@@ -23,4 +23,9 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Engine::Material> material)
     ownsMaterial = false;
 }
 
+void MeshRenderer::SetMaterial(std::shared_ptr<Engine::Material> material) {
+    sharedMaterial = std::move(material);
+    ownsMaterial = sharedMaterial != nullptr;
+}
+
 }  // namespace Engine

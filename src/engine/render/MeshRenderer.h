@@ -26,6 +26,9 @@ public:
     const std::shared_ptr<Engine::Material>& SharedMaterial() const { return sharedMaterial; }
     // Replaces the material (the fade-out swap); the renderer's own copy is dropped.
     void SetSharedMaterial(std::shared_ptr<Engine::Material> material);
+    // Makes `material` this renderer's own copy: Material() then changes it in place.
+    void SetMaterial(std::shared_ptr<Engine::Material> material);
+    bool OwnsMaterial() const { return ownsMaterial; }
     // What gets drawn: the own copy if any, else the shared material (may be null: drawn white).
     const Engine::Material* DrawnMaterial() const { return sharedMaterial.get(); }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/sea/player/states/PlayerActionBase.h"
+
+namespace Content::Scripts::Sea::Player {
+
+// Fighting the boss: entered and left only by force (the boss woke, the boss died); it never ends
+// by itself.
+class PlayerActionBossFight : public PlayerActionBase {
+public:
+    const Engine::Vector3& TargetPos() const { return targetPos; }
+
+private:
+    Engine::Vector3 targetPos{0.0f};
+};
+
+}  // namespace Content::Scripts::Sea::Player
