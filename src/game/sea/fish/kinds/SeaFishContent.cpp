@@ -10,6 +10,7 @@
 #include "game/sea/fish/SeaFishService.h"
 #include "game/sea/fish/kinds/SeaFishKinds.h"
 #include "game/sea/fish/kinds/SeaFishPlacement.h"
+#include "game/sea/fish/kinds/SeaFishSpawner.h"
 #include "game/sea/pools/SeaPoolService.h"
 
 namespace Content::Scripts::Sea::Fish {
@@ -50,8 +51,7 @@ void SeaFishContent::Build(Scopes::SceneContext& scene) {
 
     const auto& kinds = scene.Assets.Load<SeaFishKinds>("SeaFishKinds");
     const auto& placement = scene.Assets.Load<SeaFishPlacement>("SeaFishPlacement");
-    Engine::GameObject* fishRoot = scene.World.CreateGameObject("Fish");
-    SeaFishPlacement::Place(*fishRoot, kinds, placement, 0);
+    services.AddComponent<SeaFishSpawner>()->SetData(&kinds, &placement);
 }
 
 void AddSeaFish(GameContent& game) { game.AddSeaContent(&SeaFishContent::Build); }

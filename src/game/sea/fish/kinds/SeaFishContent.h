@@ -12,8 +12,8 @@ struct SceneContext;
 namespace Content::Scripts::Sea::Fish {
 
 // The fish's share of the sea scene: the registry, the drop service and the pools on the scene's
-// service object (bound by the sea installer), the blood effect, and the first level's fish until
-// the level itself places its own.
+// service object (bound by the sea installer), the blood effect, and the spawner that puts the
+// chosen level's fish into the water.
 class SeaFishContent {
 public:
     static void Build(Scopes::SceneContext& scene);

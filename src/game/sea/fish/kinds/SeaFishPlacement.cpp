@@ -22,13 +22,12 @@ void FishLevelPlacement::Read(Config::ConfigReader& r) { r.Read("Schools", Schoo
 
 void SeaFishPlacement::Read(Config::ConfigReader& r) { r.Read("Levels", levels); }
 
-int SeaFishPlacement::Place(Engine::GameObject& levelRoot, const SeaFishKinds& kinds, const SeaFishPlacement& placement,
-                            int levelIndex) {
+int SeaFishPlacement::Place(const SeaFishKinds& kinds, const SeaFishPlacement& placement, int levelIndex,
+                            const Make& make) {
     if (levelIndex < 0 || levelIndex >= static_cast<int>(placement.levels.size())) {
         Engine::Log::Error("No fish placement for sea level {}: the level has no fish", levelIndex);
         return 0;
     }
-    Engine::World& world = levelRoot.GetWorld();
     int placed = 0;
     for (const FishSchool& school : placement.levels[static_cast<size_t>(levelIndex)].Schools) {
         const FishKind* kind = kinds.Find(school.Kind);
@@ -45,7 +44,7 @@ int SeaFishPlacement::Place(Engine::GameObject& levelRoot, const SeaFishKinds& k
                                      school.Centre.y + school.Spread * t * std::sin(angle),
                                      3.0f + 0.5f * std::sin(1.7f * static_cast<float>(i))};
             const Engine::Quaternion facing = Engine::Math::Euler(0.0f, (i % 2) ? 90.0f : -90.0f, 0.0f);
-            if (world.Instantiate(prefab, at, facing, &levelRoot.GetTransform())) ++placed;
+            if (make(prefab, at, facing)) ++placed;
         }
     }
     return placed;

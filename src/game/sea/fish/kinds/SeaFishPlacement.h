@@ -3,11 +3,12 @@
 #include "engine/core/Math.h"
 #include "game/config/ConfigReader.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace Engine {
-class GameObject;
+struct Prefab;
 }
 
 namespace Content::Scripts::Sea::Fish {
@@ -35,10 +36,11 @@ public:
     void Read(Config::ConfigReader& r);
     const std::vector<FishLevelPlacement>& Levels() const { return levels; }
 
-    // Puts the level's fish under `levelRoot`, each a copy of its kind's template; the level's
-    // wiring gives them their services. An out-of-range level places none, with one error line.
-    static int Place(Engine::GameObject& levelRoot, const SeaFishKinds& kinds, const SeaFishPlacement& placement,
-                     int levelIndex);
+    // Makes one copy of a fish template at a place; false when it could not.
+    using Make = std::function<bool(const Engine::Prefab&, const Engine::Vector3&, const Engine::Quaternion&)>;
+    // Makes the level's fish, each a copy of its kind's template; returns how many. An
+    // out-of-range level or an unknown kind places none of them, with one error line.
+    static int Place(const SeaFishKinds& kinds, const SeaFishPlacement& placement, int levelIndex, const Make& make);
 
 private:
     std::vector<FishLevelPlacement> levels;
