@@ -43,8 +43,8 @@ int SeaFishPlacement::Place(const SeaFishKinds& kinds, const SeaFishPlacement& p
             const Engine::Vector3 at{school.Centre.x + school.Spread * t * std::cos(angle),
                                      school.Centre.y + school.Spread * t * std::sin(angle),
                                      3.0f + 0.5f * std::sin(1.7f * static_cast<float>(i))};
-            const Engine::Quaternion facing = Engine::Math::Euler(0.0f, (i % 2) ? 90.0f : -90.0f, 0.0f);
-            if (make(prefab, at, facing)) ++placed;
+            // The root stays unturned: the model inside turns toward where the fish swims.
+            if (make(prefab, at, Engine::Math::Identity)) ++placed;
         }
     }
     return placed;
