@@ -30,6 +30,7 @@
 #include "game/cafe/scene/CafeScene.h"
 #include "game/sea/SeaScene.h"
 #include "game/sea/fish/kinds/SeaFishContent.h"
+#include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 #include "game/frame/storage/StorageService.h"
@@ -268,6 +269,23 @@ int Run(int argc, char** argv) {
     CommandLine cl;
     if (auto code = CommandLine::Parse(argc, argv, cl)) return *code;
     if (cl.verbose) Engine::Log::SetMinimumLevel(Engine::LogLevel::Debug);
+    // The levels a dive can start in are the game data's: checked before anything starts.
+    if (cl.scene == "Sea") {
+        size_t levels = 0;
+        try {
+            Content::Scripts::Config::AssetDatabase data(AssetsFolder(cl), nullptr);
+            levels = Content::Scripts::Sea::Scene::SeaScene::LevelNames(data).size();
+        } catch (const Content::Scripts::Config::ConfigError& e) {
+            PrintLine("", e.what());
+            return Content::Scripts::GameSetup::ConfigErrorExitCode;
+        }
+        const int level = cl.seaLevel.value_or(1);
+        if (level < 1 || static_cast<size_t>(level) > levels) {
+            std::fprintf(stderr, "Command line refused: --sea-level %d: the sea has %zu levels (1 to %zu)\n", level, levels,
+                         levels);
+            return CommandLine::BadCommandLineExitCode;
+        }
+    }
     Engine::Platform::QuitSignal::Install();
 
     // A replay runs with the recorded seed and settings, whatever the command line says.
@@ -340,14 +358,7 @@ int Run(int argc, char** argv) {
             }
             if (cl.scene != "Sea") return 0;
             // Straight from the boot into a dive, the way a pier sends the player.
-            const size_t levels = Content::Scripts::Sea::Scene::SeaScene::LevelNames(setup->Assets()).size();
-            const int level = cl.seaLevel.value_or(1);
-            if (level < 1 || static_cast<size_t>(level) > levels) {
-                std::fprintf(stderr, "Command line refused: --sea-level %d: the sea has %zu levels (1 to %zu)\n", level,
-                             levels, levels);
-                return CommandLine::BadCommandLineExitCode;
-            }
-            return Content::Scripts::Sea::Scene::SeaScene::StartDive(world, level - 1) ? 0 : 1;
+            return Content::Scripts::Sea::Scene::SeaScene::StartDive(world, cl.seaLevel.value_or(1) - 1) ? 0 : 1;
         };
         try {
             code = cl.run.headless ? RunHeadless(cl, world, session, seed, start)

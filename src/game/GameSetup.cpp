@@ -33,6 +33,8 @@
 #include "game/config/LevelUpRewardsConfig.h"
 #include "game/config/SeaItemSO.h"
 #include "game/upgrades/PlayerSeaUpgradeSO.h"
+#include "game/sea/player/DiverSceneContent.h"
+#include "game/sea/player/DiverTemplateSO.h"
 
 
 namespace Content::Scripts {
@@ -177,6 +179,8 @@ GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : s
     kinds.Register<SO::GameDataSO>("GameDataSO");
     kinds.Register<SO::ExperienceStorageSO>("ExperienceStorageSO");
     kinds.Register<SO::Upgrades::PlayerSeaUpgradeSO>("PlayerSeaUpgradeSO");
+    kinds.Register<SO::Sea::DiverTemplateSO>("DiverTemplateSO");
+    Player::Sea::RegisterDiverTemplate(state->registries, *state->assets);
     Cafe::Items::ItemPrefabs::Register(state->registries.Get<Cafe::Items::ItemTemplateLibrary>(),
                                        state->registries.Get<SO::TemplateLibrary>());
 }

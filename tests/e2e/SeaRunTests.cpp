@@ -59,6 +59,39 @@ TEST_F(SeaRunTest, EveryShippedLevelStartsStraightFromTheBootAndTheRunStopsNorma
     EXPECT_NE(first.output.find("Dive into SeaLevel1"), std::string::npos) << first.output;
 }
 
+std::string WriteScript(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
+    const std::string file = (folder / name).string();
+    FILE* f = std::fopen(file.c_str(), "w");
+    if (f) {
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    return file;
+}
+
+// The stick pushed straight up from its rest (a headless screen is 720 x 1280, the stick rests at
+// half its width and 0.16 of its height) takes the diver up into the buoys at the surface; the
+// game goes back to the cafe and runs on there. Without the stick the diver stays in the sea.
+TEST_F(SeaRunTest, SwimmingUpIntoTheExitWithTheStickReturnsToTheCafe) {
+    const std::string up = WriteScript(folder, "up.txt",
+                                       "1 pointer-down 1 360 205\n"
+                                       "2 pointer-move 1 360 260\n"
+                                       "3 pointer-move 1 360 330\n");
+    SeaRun r = RunSea("--headless --frames 400 --fixed-dt 0.0166667 --seed 5 --scene Sea --data-dir " + DataDir() +
+                      " --script " + up);
+    ASSERT_EQ(r.code, 0) << r.output;
+    const size_t back = r.output.find("Back to the cafe from the sea");
+    ASSERT_NE(back, std::string::npos) << r.output;
+    // The cafe was built after the sea: its analytics start, and the run ends normally there.
+    EXPECT_NE(r.output.find("[GA] - Initializing", back), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Stopped after 400 frames", back), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+
+    SeaRun still = RunSea("--headless --frames 400 --fixed-dt 0.0166667 --seed 5 --scene Sea --data-dir " + DataDir());
+    ASSERT_EQ(still.code, 0) << still.output;
+    EXPECT_EQ(still.output.find("Back to the cafe"), std::string::npos) << still.output;
+}
+
 struct Refusal {
     const char* args;
     const char* says;

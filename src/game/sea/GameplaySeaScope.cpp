@@ -1,5 +1,6 @@
 #include "game/sea/GameplaySeaScope.h"
 
+#include "engine/core/Log.h"
 #include "game/audio/AudioService.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/frame/boot/AssetProviderService.h"
@@ -37,6 +38,7 @@ void GameplaySeaScope::StartSequence() {
 void GameplaySeaScope::BackCaffe() {
     if (leaving) return;
     leaving = true;
+    Engine::Log::Info("Back to the cafe from the sea");
     sceneService->LoadScene(assetProviderService->GameData().CaffeSceneName());
 }
 

@@ -6,9 +6,11 @@
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
+#include "game/sea/camera/CameraService.h"
 #include "game/sea/drops/SeaDropService.h"
 #include "game/sea/fish/SeaFishService.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/player/PlayerService.h"
 #include "game/sea/pools/SeaPoolService.h"
 
 namespace Content::Scripts::Installers {
@@ -18,6 +20,8 @@ namespace Content::Scripts::Installers {
 void SeaInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Services::AssetFactoryService>().Lazy();
     BindService<Services::Sea::SeaPoolService>(container);
+    BindService<Services::Sea::PlayerService>(container);
+    BindService<Services::Sea::CameraService>(container);
     BindService<Services::JoystickService>(container);
     BindService<Services::Sea::SeaDropService>(container);
     BindService<Services::Sea::SeaFishService>(container);

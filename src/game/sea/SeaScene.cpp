@@ -1,7 +1,6 @@
 #include "game/sea/SeaScene.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/camera/CameraBrain.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -12,10 +11,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sway.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AnalyticsManager.h"
-#include "game/cafe/input/JoystickService.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/Registries.h"
@@ -33,6 +30,8 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/level/UiDepthProgressView.h"
 
+#include "game/sea/player/DiverSceneContent.h"
+
 #include <memory>
 #include <set>
 
@@ -46,9 +45,6 @@ using Engine::Vector3;
 // assets/scenes/Sea.json: the water and the view every level shares, and the list of levels.
 struct SeaSceneLayout {
     std::vector<std::string> Levels;
-    Vector3 SpawnPoint{0.0f, -3.0f, 0.0f};
-    Vector3 CameraOffset{0.0f, 0.0f, -14.0f};
-    float FieldOfView = 55.0f;
     float FogStart = 6.0f;
     float FogEnd = 42.0f;
     Engine::Color AmbientColor{0.35f, 0.55f, 0.65f, 1.0f};
@@ -56,8 +52,6 @@ struct SeaSceneLayout {
     float LightIntensity = 0.7f;
     Engine::Color SurfaceColor{0.65f, 0.9f, 0.95f, 0.55f};
     Engine::Vector2 CanvasSize{540.0f, 960.0f};
-    Engine::Vector2 JoystickRest{0.5f, 0.16f};  // fraction of the screen
-    float JoystickRadius = 80.0f;
 
     void Read(Config::ConfigReader& r) {
         r.Read("Levels", Levels);
@@ -68,10 +62,6 @@ struct SeaSceneLayout {
                 r.Fail("Levels", "expected file names under scenes/, item " + std::to_string(i) + " is \"" + Levels[i] + "\"");
             if (!seen.insert(Levels[i]).second) r.Fail("Levels", "expected each level once, \"" + Levels[i] + "\" is listed twice");
         }
-        constexpr Config::Range<float> place{-500.0f, 500.0f};
-        Config::ReadVector(r, "SpawnPoint", SpawnPoint, place);
-        Config::ReadVector(r, "CameraOffset", CameraOffset, Config::Range<float>{-100.0f, 100.0f});
-        r.Read("FieldOfView", FieldOfView, Config::Range<float>{20.0f, 100.0f});
         r.Read("FogStart", FogStart, Config::Range<float>{0.0f, 500.0f});
         r.Read("FogEnd", FogEnd, Config::Range<float>{0.1f, 1000.0f});
         if (FogEnd <= FogStart) r.Fail("FogEnd", "expected a distance beyond FogStart");
@@ -80,8 +70,6 @@ struct SeaSceneLayout {
         r.ReadOr("LightIntensity", LightIntensity, 0.7f, Config::Range<float>{0.0f, 4.0f});
         Config::ReadColor(r, "SurfaceColor", SurfaceColor);
         if (r.Has("CanvasSize")) Config::ReadVector(r, "CanvasSize", CanvasSize, Config::Range<float>{100.0f, 8000.0f});
-        if (r.Has("JoystickRest")) Config::ReadVector(r, "JoystickRest", JoystickRest, Config::Range<float>{0.0f, 1.0f});
-        r.ReadOr("JoystickRadius", JoystickRadius, 80.0f, Config::Range<float>{10.0f, 1000.0f});
     }
 };
 
@@ -103,7 +91,7 @@ void BuildWater(Engine::World& world, const SeaSceneLayout& layout) {
     look.ambientColor = layout.AmbientColor;
     look.lightColor = layout.LightColor;
     look.lightIntensity = layout.LightIntensity;
-    look.lightDirection = Engine::Math::Normalized(Vector3{0.2f, -1.0f, 0.35f});
+    look.lightDirection = Engine::Math::Normalized(Vector3{0.2f, -1.0f, -0.35f});
     // No ground to shadow: the soft shadows stay out of the water.
     look.shadowGroundHeight = -10000.0f;
     // The surface overhead, the bright ceiling of every dive, rising and falling slowly.
@@ -111,7 +99,7 @@ void BuildWater(Engine::World& world, const SeaSceneLayout& layout) {
     auto material = std::make_shared<Engine::Material>(layout.SurfaceColor, true);
     material->glossiness = 0.9f;
     surface->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::WavyPlane({200.0f, 80.0f}, 24, 0.25f, 7), material);
-    surface->GetTransform().SetPosition({0.0f, 2.5f, 10.0f});
+    surface->GetTransform().SetPosition({0.0f, 4.5f, -10.0f});
     surface->AddComponent<Engine::Sway>()->SetMotion({0.0f, 0.0f, 1.0f}, {0.0f, 0.15f, 0.0f}, 5.0f);
 }
 
@@ -131,27 +119,18 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
 
     BuildWater(world, layout);
 
+    // The rendering camera; the diver's follow camera drives it.
     GameObject* cameraObject = world.CreateGameObject("Main Camera");
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->fieldOfView = layout.FieldOfView;
     camera->backgroundColor = world.GetSystem<Engine::RenderSettings>().fogColor;
-    cameraObject->GetTransform().SetPosition(layout.SpawnPoint + layout.CameraOffset);
-    cameraObject->AddComponent<Engine::CameraBrain>();
 
-    // The screen: the stick where the thumb rests and the depth bar at the edge.
+    // The depth bar at the screen's edge (the stick is the diver's).
     GameObject* hud = world.CreateGameObject("Hud");
     auto* canvas = hud->AddComponent<Engine::Canvas>();
     canvas->referenceResolution = layout.CanvasSize;
     canvas->matchWidthOrHeight = 0.0f;
     canvas->matchShorterSide = true;
     hud->AddComponent<Engine::RectTransform>();
-    GameObject* stick = world.CreateGameObject("Joystick", &hud->GetTransform());
-    auto* joystick = stick->AddComponent<Engine::Joystick>();
-    joystick->radius = layout.JoystickRadius;
-    joystick->restPosition = layout.JoystickRest;
-    // The stick places its idle base when enabled: enable it again now that its rest is set.
-    joystick->SetEnabled(false);
-    joystick->SetEnabled(true);
     GameObject* depth = world.CreateGameObject("DepthProgress", &hud->GetTransform());
     depth->AddComponent<Engine::RectTransform>()->StretchToParent();
     auto* depthView =
@@ -160,12 +139,8 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
     // The dive reports to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
 
-    GameObject* spawn = world.CreateGameObject("PlayerSpawnPoint");
-    spawn->GetTransform().SetPosition(layout.SpawnPoint);
-
     // The sea's service objects, where the installer's component bindings find them.
     Engine::Transform& root = scene.Root.GetTransform();
-    world.CreateGameObject("JoystickService", &root)->AddComponent<Services::JoystickService>(joystick);
     Level::SeaLevelService::Parts levelParts;
     levelParts.seaLevels = std::move(levels);
     levelParts.depthView = depthView;
@@ -186,7 +161,9 @@ bool SeaScene::StartDive(Engine::World& world, int levelIndex) {
 
 void AddSeaScene(GameContent& game) {
     Level::RegisterSeaPieces(game.Registries().Get<Level::SeaKinds>().pieces);
+    // The water and its camera first: the diver's content puts its follow camera on that camera.
     game.AddSeaContent(&SeaScene::Build);
+    Content::Scripts::Player::Sea::AddDiverContent(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

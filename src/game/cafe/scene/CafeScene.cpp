@@ -23,6 +23,7 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/scene/CafeHud.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
@@ -36,6 +37,7 @@
 #include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/scene/GameplayScope.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/CafeConfig.h"
 #include "game/config/AssetDatabase.h"
@@ -279,6 +281,9 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
+    // The installer binds the passive cafe too; it has nothing to set up here yet.
+    world.CreateGameObject("PassiveCafeService", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
+    world.CreateGameObject("TasksService", &root)->AddComponent<Services::Caffe::TasksService>();
     BuildVisitorPoints(world, layout, root);
     if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())
         scope->SetData(&scene.Assets.Load<SO::CafeConfig>("CafeConfig"));

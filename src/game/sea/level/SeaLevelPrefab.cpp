@@ -28,8 +28,8 @@ using Engine::Vector3;
 namespace Models = Engine::Models;
 
 // Bands of the depth gradient behind the level, and how far behind the diver's plane they hang.
-constexpr int GradientBands = 14;
-constexpr float GradientDistance = 7.0f;  // metres along +z
+constexpr int GradientBands = 40;
+constexpr float GradientDistance = -7.0f;  // metres along z, away from the camera
 
 GameObject* Point(GameObject& root, const char* name, const Vector3& at) {
     GameObject* go = root.GetWorld().CreateGameObject(name, &root.GetTransform());

@@ -9,6 +9,9 @@
 #include "game/frame/boot/LevelSelectorService.h"
 #include "game/sea/level/SeaLevel.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/player/DiverBody.h"
+#include "game/sea/player/PlayerSea.h"
+#include "game/sea/player/PlayerService.h"
 
 namespace Content::Scripts::Sea::Level {
 
@@ -18,9 +21,11 @@ void SeaLevelService::SetData(Parts parts) {
     diver = Engine::Ref<Engine::GameObject>(parts.diver);
 }
 
-void SeaLevelService::Construct(Services::AssetFactoryService& factory, Services::LevelSelectorService& selector) {
+void SeaLevelService::Construct(Services::AssetFactoryService& factory, Services::LevelSelectorService& selector,
+                                Services::Sea::PlayerService* players) {
     assetFactoryService = &factory;
     levelSelectorService = &selector;
+    playerService = players;
 }
 
 void SeaLevelService::InitLevel() {
@@ -52,7 +57,9 @@ void SeaLevelService::InitLevel() {
     // 6. The room is joined when the diver leaves the trigger, that is, once it has swum through.
     if (Cafe::Items::InputTrigger* trigger = inputTrigger.Get())
         joinBossRoom = trigger->OnInputTriggerExit.Add([this] { JoinBossRoom(); });
-    // 7. The depth bar.
+    // 7. The depth bar, following the diver spawned while the sea was wired.
+    if (!diver && playerService)
+        if (auto* body = playerService->Diver()) diver = Engine::Ref<Engine::GameObject>(&body->GetGameObject());
     seaLevelProgress = std::make_unique<SeaLevelProgress>(built->StartPoint(), built->CavePoints(), built->FinishPoint(),
                                                           depthView.Get(), diver.Get());
     seaLevelProgress->CalculateProgressBar();
@@ -64,12 +71,23 @@ void SeaLevelService::JoinBossRoom() {
     // The room closes behind the diver, and its trigger goes: it is joined once.
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(true);
     if (Cafe::Items::InputTrigger* trigger = inputTrigger.Get()) trigger->GetGameObject().SetActive(false);
+    // 3. The oxygen pauses here once the dive has its supply.
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(false);
+    // 5. Fish no longer notice the diver. (6. The boss wakes, and its wake-up starts the fight.)
+    if (Player::PlayerSea* player = Diver()) player->EnablePlayerDontDetection(true);
+}
+
+Player::PlayerSea* SeaLevelService::Diver() const {
+    Engine::GameObject* go = diver.Get();
+    return go ? go->GetComponent<Player::PlayerSea>() : nullptr;
 }
 
 void SeaLevelService::FinishBossFight() {
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(false);
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(true);
+    // (3. The boss's health bar goes with the sea's HUD.)
+    if (Player::PlayerSea* player = Diver()) player->EnableBossFightState(false);
+    // (5. The win follows with the end of the dive.)
 }
 
 void SeaLevelService::Update() {

@@ -15,9 +15,16 @@ class GameObject;
 namespace Content::Scripts::Services {
 class AssetFactoryService;
 class LevelSelectorService;
+namespace Sea {
+class PlayerService;
+}
 }  // namespace Content::Scripts::Services
 namespace Content::Scripts::Cafe::Items {
 class InputTrigger;
+}
+
+namespace Content::Scripts::Sea::Player {
+class PlayerSea;
 }
 
 namespace Content::Scripts::Sea::Level {
@@ -36,7 +43,8 @@ class UiDepthProgressView;
 class SeaLevelService : public Engine::Injectable<SeaLevelService> {
 public:
     // Scene data: the level templates in level-index order, the depth bar's view and the diver
-    // whose height it shows (either may be none: nothing is shown or followed).
+    // whose height it shows (either may be none: nothing is shown or followed; without a diver
+    // here, the sea's player service's diver is the one).
     struct Parts {
         std::vector<Engine::Prefab> seaLevels;
         UiDepthProgressView* depthView = nullptr;
@@ -45,7 +53,7 @@ public:
     void SetData(Parts parts);
 
     void Construct(Services::AssetFactoryService& assetFactoryService,
-                   Services::LevelSelectorService& levelSelectorService);
+                   Services::LevelSelectorService& levelSelectorService, Services::Sea::PlayerService* playerService);
 
     void InitLevel();
     void JoinBossRoom();
@@ -60,6 +68,8 @@ public:
     size_t LevelCount() const { return seaLevels.size(); }
 
 private:
+    Player::PlayerSea* Diver() const;
+
     std::vector<Engine::Prefab> seaLevels;
     Engine::Ref<UiDepthProgressView> depthView;
     Engine::Ref<Engine::GameObject> diver;
@@ -71,6 +81,7 @@ private:
     bool bossRoomJoined = false;
     Services::AssetFactoryService* assetFactoryService = nullptr;
     Services::LevelSelectorService* levelSelectorService = nullptr;
+    Services::Sea::PlayerService* playerService = nullptr;
 };
 
 }  // namespace Content::Scripts::Sea::Level

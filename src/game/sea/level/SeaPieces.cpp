@@ -58,7 +58,7 @@ void Wall(GameObject& go, const SeaLevelLayout::Piece& p) {
         const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(boulders);
         const float side = (i % 2) ? 0.5f : -0.5f;
         GameObject* rock = go.GetWorld().CreateGameObject("Boulder", &go.GetTransform());
-        rock->GetTransform().SetLocalPosition({side * p.Size.x, (t - 0.5f) * p.Size.y, -0.3f * p.Size.z});
+        rock->GetTransform().SetLocalPosition({side * p.Size.x, (t - 0.5f) * p.Size.y, 0.3f * p.Size.z});
         Models::Rock(*rock, 0.9f + 0.5f * static_cast<float>((i + p.Pattern) % 3), static_cast<uint32_t>(p.Pattern + i),
                      Color{stone.r * 1.15f, stone.g * 1.15f, stone.b * 1.15f, 1.0f});
     }
@@ -68,12 +68,12 @@ void Wall(GameObject& go, const SeaLevelLayout::Piece& p) {
 // A cave mouth in the rock: a dark hollow ringed with boulders.
 void Cave(GameObject& go, const SeaLevelLayout::Piece& p) {
     const float r = 2.2f * p.Scale;
-    Models::AddPart(go, "Mouth", Engine::MeshBuilder::Sphere(0.5f, 12, 8), {0.02f, 0.05f, 0.09f, 1.0f}, {0.0f, 0.0f, 1.0f},
+    Models::AddPart(go, "Mouth", Engine::MeshBuilder::Sphere(0.5f, 12, 8), {0.02f, 0.05f, 0.09f, 1.0f}, {0.0f, 0.0f, -1.0f},
                     Vector3{0.0f}, {2.0f * r, 1.5f * r, 0.6f * r});
     for (int i = 0; i < 7; ++i) {
         const float a = 3.14159265f * (static_cast<float>(i) / 6.0f);
         GameObject* rock = go.GetWorld().CreateGameObject("Rim", &go.GetTransform());
-        rock->GetTransform().SetLocalPosition({std::cos(a) * r * 1.1f, std::sin(a) * r * 0.85f - 0.2f * r, 0.6f});
+        rock->GetTransform().SetLocalPosition({std::cos(a) * r * 1.1f, std::sin(a) * r * 0.85f - 0.2f * r, -0.6f});
         Models::Rock(*rock, 0.7f * p.Scale + 0.15f * static_cast<float>(i % 3), static_cast<uint32_t>(p.Pattern + i),
                      ColorOr(p, {0.3f, 0.34f, 0.4f, 1.0f}));
     }

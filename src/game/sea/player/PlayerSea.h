@@ -15,6 +15,9 @@ class StorageService;
 namespace Content::Scripts::Sea::Level {
 class SeaLevelService;
 }
+namespace Content::Scripts::Player::Sea {
+class DiverBody;
+}
 
 namespace Content::Scripts::Sea::Player {
 
@@ -36,6 +39,8 @@ public:
         PlayerSeaBar* bar = nullptr;
         // The target search; the states treat a diver without one as one that never finds a fish.
         PlayerSeaTargeting* find = nullptr;
+        // What swims, leans, aims, animates and leads the camera.
+        Content::Scripts::Player::Sea::DiverBody* body = nullptr;
     };
     void SetData(const Parts& parts);
 
@@ -62,6 +67,7 @@ public:
     bool IsPlayerDontDetection() const { return isPlayerDontDetection; }
     bool IsInitialised() const { return initialised; }
     PlayerSeaTargeting* PlayerFind() const { return playerFind; }
+    Content::Scripts::Player::Sea::DiverBody* Body() const { return body.Get(); }
     PlayerSeaBar* PlayerBar() const { return playerBar.Get(); }
     PlayerSeaStateMachine* StateMachine() const { return playerSeaStateMachine.Get(); }
     Level::SeaLevelService* SeaLevelService() const { return seaLevelService; }
@@ -76,6 +82,7 @@ public:
 private:
     Engine::Ref<PlayerSeaStateMachine> playerSeaStateMachine;
     Engine::Ref<PlayerSeaBar> playerBar;
+    Engine::Ref<Content::Scripts::Player::Sea::DiverBody> body;
     PlayerSeaTargeting* playerFind = nullptr;
     Content::Scripts::Services::JoystickService* joystickService = nullptr;
     Content::Scripts::Services::HapticService* hapticService = nullptr;

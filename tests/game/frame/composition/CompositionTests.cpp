@@ -9,7 +9,9 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
+#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/economy/ExperienceService.h"
@@ -114,6 +116,8 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
     scene.World.CreateGameObject("Visitors", &root)->AddComponent<Cafe::Visitors::VisitorsService>();
+    scene.World.CreateGameObject("Passive", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
+    scene.World.CreateGameObject("Tasks", &root)->AddComponent<Services::Caffe::TasksService>();
 }
 
 class CompositionTest : public ::testing::Test {

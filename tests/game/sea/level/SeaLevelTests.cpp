@@ -20,6 +20,10 @@
 #include "game/sea/level/SeaLevelProgress.h"
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/player/PlayerSea.h"
+#include "game/sea/player/PlayerSeaStateMachine.h"
+#include "game/sea/player/states/PlayerActionBossFight.h"
+#include "game/sea/player/states/PlayerActionMove.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +145,12 @@ protected:
         diver->SetLayer(Sea::SeaLayers::Player);
         diver->GetTransform().SetPosition({0.0f, -2.0f, 0.0f});
         diver->AddComponent<Engine::CharacterController>();
+        auto* machine = diver->AddComponent<Sea::Player::PlayerSeaStateMachine>();
+        machine->AddState(Sea::Player::EPlayerState::Move, diver->AddComponent<Sea::Player::PlayerActionMove>());
+        machine->AddState(Sea::Player::EPlayerState::BossFight, diver->AddComponent<Sea::Player::PlayerActionBossFight>());
+        player = diver->AddComponent<Sea::Player::PlayerSea>();
+        player->SetData({machine, nullptr, nullptr});
+        player->Init({});
         view = tw.Create("Depth")->AddComponent<UiDepthProgressView>(DepthLayout());
         SeaLevelService::Parts parts;
         parts.seaLevels = {Level("First", {0.1f, 0.2f, 0.3f, 1.0f}), Level("Second", {0.4f, 0.5f, 0.6f, 1.0f})};
@@ -148,7 +158,7 @@ protected:
         parts.diver = diver;
         service = tw.Create("SeaLevelService")->AddComponent<SeaLevelService>();
         service->SetData(std::move(parts));
-        service->Construct(factory, selector);
+        service->Construct(factory, selector, nullptr);
     }
 
     static Engine::Prefab Level(const char* name, const Engine::Color& fog) {
@@ -192,6 +202,7 @@ protected:
     Services::AssetFactoryService factory{container, tw.World()};
     Services::LevelSelectorService selector;
     Engine::GameObject* diver = nullptr;
+    Sea::Player::PlayerSea* player = nullptr;
     UiDepthProgressView* view = nullptr;
     SeaLevelService* service = nullptr;
 };
@@ -238,6 +249,7 @@ TEST_F(SeaLevelServiceTest, TheBossRoomIsJoinedOnceOnLeavingItsTriggerAndReopens
     SwimTo(RoomTriggerY);
     EXPECT_TRUE(trigger->IsInTrigger());
     EXPECT_FALSE(service->IsBossRoomJoined());
+    EXPECT_FALSE(player->IsPlayerDontDetection());
     EXPECT_FALSE(gate->ActiveSelf());
     EXPECT_TRUE(view->IsShown());
 
@@ -247,6 +259,7 @@ TEST_F(SeaLevelServiceTest, TheBossRoomIsJoinedOnceOnLeavingItsTriggerAndReopens
     EXPECT_FALSE(trigger->GetGameObject().ActiveSelf());
     EXPECT_FALSE(view->IsShown());
     EXPECT_FALSE(service->LevelProgress()->IsEnable());
+    EXPECT_TRUE(player->IsPlayerDontDetection());
     const float shown = DepthShown();
     SwimTo(-38.0f);
     EXPECT_FLOAT_EQ(DepthShown(), shown);  // the bar does not follow inside the room
@@ -256,8 +269,11 @@ TEST_F(SeaLevelServiceTest, TheBossRoomIsJoinedOnceOnLeavingItsTriggerAndReopens
     SwimTo(RoomTriggerY + 6.0f);
     EXPECT_TRUE(gate->ActiveSelf());
 
+    player->EnableBossFightState(true);  // the boss woke
     service->FinishBossFight();
     EXPECT_FALSE(gate->ActiveSelf());
+    EXPECT_FALSE(player->IsPlayerDontDetection());
+    EXPECT_EQ(player->StateMachine()->CurrentStateType(), Sea::Player::EPlayerState::Move);
     EXPECT_TRUE(view->IsShown());
     SwimTo(-30.0f);
     EXPECT_FLOAT_EQ(DepthShown(), 0.75f);

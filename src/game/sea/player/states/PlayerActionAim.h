@@ -6,10 +6,11 @@
 namespace Content::Scripts::Sea::Player {
 
 // Aiming at the confirmed fish: every frame, while the fish is alive and in range (whatever stands
-// between), the diver turns to it and shoots; once it is gone the state ends. The diver keeps
-// swimming with the stick meanwhile.
+// between), the diver turns to it, centres the camera between them and shoots; once it is gone the
+// state ends. The diver keeps swimming with the stick meanwhile, leaning towards the fish.
 class PlayerActionAim : public PlayerActionBase {
 public:
+    void StartState() override;
     void ProcessState() override;
 
     // The last point aimed at.

@@ -6,9 +6,14 @@
 namespace Content::Scripts::Sea::Player {
 
 // Fighting the boss: entered and left only by force (the boss woke, the boss died); it never ends
-// by itself.
+// by itself. The diver aims with both arms in the fight's own blend and keeps swimming with the
+// stick; facing the boss and shooting it come with the boss.
 class PlayerActionBossFight : public PlayerActionBase {
 public:
+    void StartState() override;
+    void ProcessState() override;
+    void EndState() override;
+
     const Engine::Vector3& TargetPos() const { return targetPos; }
 
 private:

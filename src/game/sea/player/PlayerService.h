@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/di/Injectable.h"
+
+namespace Content::Scripts::Services {
+class AssetProviderService;
+class AudioService;
+class HapticService;
+class JoystickService;
+}  // namespace Content::Scripts::Services
+namespace Content::Scripts::Storage {
+class StorageService;
+}
+namespace Content::Scripts::SO::Upgrades {
+class PlayerSeaUpgradeSO;
+}
+namespace Content::Scripts::Player::Sea {
+class DiverBody;
+}
+
+namespace Content::Scripts::Services::Sea {
+
+class CameraService;
+
+// Spawns the sea's one diver while the sea's services are being wired, before the level is built:
+// a plain copy of the diver template at the spawn point, upright, whose parts then get the
+// camera's follow point, the stick, the saved upgrades and the save.
+class PlayerService : public Engine::Injectable<PlayerService> {
+public:
+    explicit PlayerService(Engine::Transform* spawnPoint);
+
+    void Construct(CameraService& cameraService, JoystickService& joystickService,
+                   AssetProviderService& assetProviderService, Storage::StorageService& storageService,
+                   const SO::Upgrades::PlayerSeaUpgradeSO& upgrades, HapticService* hapticService,
+                   AudioService* audioService);
+
+    // The spawned diver; none when the game data has no diver template.
+    Player::Sea::DiverBody* Diver() const { return diver.Get(); }
+    Engine::Transform* SpawnPoint() const { return spawnPoint ? &spawnPoint->GetTransform() : nullptr; }
+
+private:
+    Engine::Ref<Engine::GameObject> spawnPoint;
+    Engine::Ref<Player::Sea::DiverBody> diver;
+    HapticService* hapticService = nullptr;
+    AudioService* audioService = nullptr;
+};
+
+}  // namespace Content::Scripts::Services::Sea
