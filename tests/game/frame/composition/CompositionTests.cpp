@@ -25,6 +25,8 @@
 #include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
+#include "game/sea/camera/CameraService.h"
+#include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
 #include "game/frame/storage/StorageService.h"
@@ -56,7 +58,7 @@ public:
         // The game's own files the start reads and checks as they are: sound and level tables,
         // rewards, sea drops, the new player's save and the boot scene.
         for (const char* name : {"SoundDataSO", "ExperienceStorageConfig", "LevelUpRewardsConfig", "SeaRawFish", "SeaPearl",
-                                 "SeaOxygen", "SeaExperience", "InitialSaveData"}) {
+                                 "SeaOxygen", "SeaExperience", "InitialSaveData", "PlayerSeaUpgrade"}) {
             fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
                           root / "assets" / "config" / (std::string(name) + ".json"));
         }
@@ -81,7 +83,8 @@ private:
 
 constexpr const char* GoodGameData = R"({"CaffeSceneName": "TestCafe", "SeaSceneName": "TestSea"})";
 constexpr const char* GoodScriptables = R"({"scriptables": [{"kind": "GameDataSO", "asset": "GameDataSO"},
-    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"}]})";
+    {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"},
+    {"kind": "PlayerSeaUpgradeSO", "asset": "PlayerSeaUpgrade"}]})";
 
 // Placed in a scene by a content builder: records the scene services it was wired with.
 class ServiceProbe : public Engine::Injectable<ServiceProbe> {
@@ -120,6 +123,15 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Tasks", &root)->AddComponent<Services::Caffe::TasksService>();
 }
 
+// The components the sea installer binds, bare.
+void SeaServiceObjects(Scopes::SceneContext& scene) {
+    Engine::Transform& root = scene.Root.GetTransform();
+    scene.World.CreateGameObject("Joystick", &root)->AddComponent<Services::JoystickService>();
+    scene.World.CreateGameObject("Cameras", &root)
+        ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
+    scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
+}
+
 class CompositionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -136,6 +148,7 @@ protected:
         };
         setup->AddCafeContent(CafeServiceObjects);
         setup->AddCafeContent(probe);
+        setup->AddSeaContent(SeaServiceObjects);
         setup->AddSeaContent(probe);
         GameSetup::Result result = setup->Start();
         ASSERT_TRUE(result.Ok()) << result.Error();
@@ -226,6 +239,7 @@ TEST_F(CompositionTest, SceneLifetimeObjectsGoWithTheirScene) {
     };
     setup->AddCafeContent(CafeServiceObjects);
     setup->AddCafeContent(track);
+    setup->AddSeaContent(SeaServiceObjects);
     setup->AddSeaContent(track);
     ASSERT_TRUE(setup->Start().Ok());
     tw.Step();
