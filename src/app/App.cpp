@@ -29,7 +29,6 @@
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/sea/SeaScene.h"
-#include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
@@ -350,7 +349,6 @@ int Run(int argc, char** argv) {
             setup = std::make_unique<Content::Scripts::GameSetup>(world, AssetsFolder(cl));
             Content::Scripts::Cafe::Scene::AddCafeScene(*setup);
             Content::Scripts::Sea::Scene::AddSeaScene(*setup);
-            Content::Scripts::Sea::Fish::AddSeaFish(*setup);
             auto started = setup->Start();
             if (!started.Ok()) {
                 PrintLine("", started.Error());

@@ -40,7 +40,6 @@ protected:
         setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
         Cafe::Scene::AddCafeScene(*setup);
         Sea::Scene::AddSeaScene(*setup);
-        Sea::Fish::AddSeaFish(*setup);
         GameSetup::Result started = setup->Start();
         ASSERT_TRUE(started.Ok()) << started.Error();
     }
