@@ -8,7 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/sea/drops/FishDrop.h"
 #include "game/sea/fish/FishBar.h"
-#include "game/sea/fish/FishFlash.h"
+#include "game/sea/effects/MeshFlash.h"
 #include "game/sea/fish/FishSettings.h"
 #include "game/sea/fish/SeaFishService.h"
 #include "game/sea/fish/states/FishActionIdleAlert.h"

@@ -16,11 +16,13 @@ class SeaPoolService;
 namespace Content::Scripts::Sea::Drops {
 class FishDrop;
 }
+namespace Content::Scripts::Sea::Effects {
+class MeshFlash;
+}
 
 namespace Content::Scripts::Sea::Fish {
 
 class FishBar;
-class FishFlash;
 class FishSettings;
 class FishStateMachine;
 
@@ -39,7 +41,7 @@ public:
         FishSettings* settings = nullptr;
         Drops::FishDrop* drop = nullptr;
         FishBar* bar = nullptr;
-        FishFlash* flash = nullptr;
+        Effects::MeshFlash* flash = nullptr;
         FishStateMachine* stateMachine = nullptr;
         Engine::Rigidbody* body = nullptr;
         Engine::Transform* meshRotator = nullptr;
@@ -80,7 +82,7 @@ private:
     FishMovement fishMovement;
     FishAttack fishAttack;
     FishBar* fishBar = nullptr;
-    FishFlash* meshFlash = nullptr;
+    Effects::MeshFlash* meshFlash = nullptr;
     FishStateMachine* fishStateMachine = nullptr;
     Engine::Ref<Services::Sea::SeaFishService> seaFishService;
     Engine::Subscription deadSubscription;

@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "game/sea/fish/FishBar.h"
-#include "game/sea/fish/FishFlash.h"
+#include "game/sea/effects/MeshFlash.h"
 #include "game/sea/fish/FishSettings.h"
 #include "game/sea/pools/SeaPoolService.h"
 
 namespace Content::Scripts::Sea::Fish {
 
-void FishHealth::Init(Engine::Transform& root, FishSettings& settings, FishBar* bar, FishFlash* flash,
+void FishHealth::Init(Engine::Transform& root, FishSettings& settings, FishBar* bar, Effects::MeshFlash* flash,
                       Services::Sea::SeaPoolService* pools) {
     transform = &root;
     fishSettings = &settings;

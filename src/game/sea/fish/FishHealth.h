@@ -8,10 +8,13 @@ namespace Content::Scripts::Services::Sea {
 class SeaPoolService;
 }
 
+namespace Content::Scripts::Sea::Effects {
+class MeshFlash;
+}
+
 namespace Content::Scripts::Sea::Fish {
 
 class FishBar;
-class FishFlash;
 class FishSettings;
 
 // A fish's health: what the diver's harpoons hurt. A hit shows the bar, flashes the fish and
@@ -20,7 +23,7 @@ class FishHealth : public Damageable {
 public:
     static constexpr float TakeDamageTime = 5.0f;  // seconds a hit keeps the fish angry
 
-    void Init(Engine::Transform& root, FishSettings& settings, FishBar* bar, FishFlash* flash,
+    void Init(Engine::Transform& root, FishSettings& settings, FishBar* bar, Effects::MeshFlash* flash,
               Services::Sea::SeaPoolService* pools);
     void TakeDamage(float damage) override;
     // The hit timer, counted down every frame by the fish.
@@ -36,7 +39,7 @@ private:
     Engine::Transform* transform = nullptr;
     FishSettings* fishSettings = nullptr;
     FishBar* fishBar = nullptr;
-    FishFlash* meshFlash = nullptr;
+    Effects::MeshFlash* meshFlash = nullptr;
     Services::Sea::SeaPoolService* seaPoolService = nullptr;
     float curHealth = 0.0f;
     float healPercent = 1.0f;

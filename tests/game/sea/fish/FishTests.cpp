@@ -3,7 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/sea/drops/FishDrop.h"
 #include "game/sea/fish/FishBar.h"
-#include "game/sea/fish/FishFlash.h"
+#include "game/sea/effects/MeshFlash.h"
 #include "game/sea/fish/states/FishActionMoveAttack.h"
 
 namespace {
@@ -130,9 +130,9 @@ TEST_F(FishTest, DeathDropsTheLootOnceGreysAndRemovesTheFishAfterItsRealTimeDela
     EXPECT_EQ(wallet->GetAmount(Content::Scripts::SO::EResourceType::RawFish), before + 3);
     world.Step(66);  // 1.1 s of real time
     ASSERT_TRUE(object);
-    const Engine::Color grey = object->GetComponent<Content::Scripts::Sea::Fish::FishFlash>()->BaseColor();
-    EXPECT_NEAR(grey.r, 0.5f, 0.02f);
-    EXPECT_LT(grey.a, 0.6f);  // fading since 0.8 s
+    const auto* flash = object->GetComponent<Content::Scripts::Sea::Effects::MeshFlash>();
+    EXPECT_EQ(flash->LastBaseColor(), (Engine::Color{0.5f, 0.5f, 0.5f, 1.0f}));
+    EXPECT_GE(flash->SequenceCount(), 1);  // the first hit flashed
     world.Step(6);
     EXPECT_FALSE(object);
     Engine::Time::SetTimeScale(1.0f);

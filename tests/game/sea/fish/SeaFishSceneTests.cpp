@@ -17,7 +17,9 @@
 #include "game/sea/fish/kinds/SeaFishPlacement.h"
 #include "game/sea/fish/kinds/SeaFishSpawner.h"
 #include "game/sea/fish/states/FishStateMachine.h"
+#include "game/sea/player/PlayerSea.h"
 #include "game/sea/pools/SeaPoolService.h"
+#include "game/sea/fish/FishPrey.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,11 @@ TEST_F(SeaFishSceneTest, EveryDiveHasItsLevelsFishWiredRegisteredAndSwimming) {
         EXPECT_EQ(tw.World().FindObjectOfType<Sea::Fish::SeaFishSpawner>()->PlacedCount(), expected);
         EXPECT_EQ(static_cast<int>(registry->FishList().size()), expected);
         ASSERT_NE(tw.World().FindObjectOfType<Services::Sea::SeaPoolService>()->ParticleFishBloodPool(), nullptr);
+        // The fish hunt the spawned diver: its own object, where its body collider is.
+        auto* diver = tw.World().FindObjectOfType<Sea::Player::PlayerSea>();
+        ASSERT_NE(diver, nullptr);
+        ASSERT_NE(registry->Prey(), nullptr);
+        EXPECT_EQ(&registry->Prey()->PreyTransform().GetGameObject(), &diver->GetGameObject());
         int hunters = 0;
         for (Sea::Fish::Fish* fish : registry->FishList()) {
             EXPECT_TRUE(fish->IsInjected());

@@ -7,9 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
 #include "game/sea/drops/FishDrop.h"
+#include "game/sea/effects/MeshFlash.h"
 #include "game/sea/fish/Fish.h"
 #include "game/sea/fish/FishBar.h"
-#include "game/sea/fish/FishFlash.h"
 #include "game/sea/fish/FishLayers.h"
 #include "game/sea/fish/FishSettings.h"
 #include "game/sea/fish/kinds/SeaFishKinds.h"
@@ -111,8 +111,9 @@ Engine::Prefab FishPrefab::Make(const FishKind& source) {
         auto* drop = root.AddComponent<Drops::FishDrop>(kind.Loot);
         auto* bar = root.AddComponent<FishBar>();
         bar->SetData(BuildBar(root, kind.Length, kind.Aggressive));
-        auto* flash = root.AddComponent<FishFlash>();
-        flash->SetModel(&model);
+        // The flash and the fade reach the model only, not the bar over it.
+        auto* flash = root.AddComponent<Effects::MeshFlash>(model.GetComponentsInChildren<Engine::MeshRenderer>(true),
+                                                           Effects::MeshFlash::Settings{});
 
         FishStateMachine* machine = nullptr;
         if (kind.Aggressive) {
