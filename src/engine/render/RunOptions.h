@@ -15,7 +15,7 @@ public:
 
     // No window, no GL, null audio: the same game code stepped as fast as possible.
     bool Headless() const { return headless; }
-    // The debug keys (W, E, R, A, O, I) do something only when this is on.
+    // The debug keys (A, W, E, R) do something only when this is on.
     bool DebugKeys() const { return debugKeys; }
     // Game data folder to load instead of the built-in one; empty means the built-in one.
     const std::filesystem::path& AssetsFolder() const { return assetsFolder; }

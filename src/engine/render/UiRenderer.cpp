@@ -24,13 +24,14 @@ Rect Bounds(const std::array<Vector2, 4>& p) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-enum class Sprite : uint8_t { Plain, Circle, Ring, RoundedPanel, Unknown };
+enum class Sprite : uint8_t { Plain, Circle, Ring, RoundedPanel, Painted, Unknown };
 
 Sprite ResolveSprite(std::string_view name) {
     if (name.empty()) return Sprite::Plain;
     if (UiSprites::SameName(name, UiSprites::Circle)) return Sprite::Circle;
     if (UiSprites::SameName(name, UiSprites::Ring)) return Sprite::Ring;
     if (UiSprites::SameName(name, UiSprites::RoundedPanel)) return Sprite::RoundedPanel;
+    if (UiSprites::IsPainted(name)) return Sprite::Painted;
     return Sprite::Unknown;
 }
 
@@ -87,6 +88,15 @@ void UiRenderer::WarnUnknown(std::string_view sprite) {
                  UiSprites::KnownList());
 }
 
+const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view sprite) {
+    for (const auto& [name, texture] : painted)
+        if (UiSprites::SameName(name, sprite)) return texture;
+    UiSprites::Painted icon = UiSprites::Paint(sprite);
+    painted.emplace_back(std::string(sprite),
+                         std::make_shared<Texture>(icon.width, icon.height, std::move(icon.rgba)));
+    return painted.back().second;
+}
+
 void UiRenderer::Draw(Canvas2D& canvas) {
     if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), canvas);
     DrawJoysticks(canvas);
@@ -108,6 +118,9 @@ void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& 
                 canvas.DrawRoundedRect(r, std::min(std::min(r.width, r.height) * 0.5f, 18.0f * pixelsPerUnit), item.color);
             else
                 canvas.DrawImage(r, nullptr, item.color, fill);
+            break;
+        case Sprite::Painted:
+            canvas.DrawImage(r, PaintedTexture(item.sprite), item.color, fill);
             break;
         case Sprite::Unknown:
             WarnUnknown(item.sprite);

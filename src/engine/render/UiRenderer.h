@@ -7,6 +7,8 @@
 #include "engine/ui/TextMeasurer.h"
 
 #include <memory>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,9 @@ private:
     std::shared_ptr<Texture> circle, ring;
     std::vector<TextSpan> spans;
     std::vector<std::string> warnedSprites;
+    // The painted icons (UiSprites::Paint), made on first use.
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> painted;
+    const std::shared_ptr<Texture>& PaintedTexture(std::string_view sprite);
     Subscription overlaySubscription, worldSubscription;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -10,18 +12,40 @@ namespace Engine {
 // plain quad of the image's colour. Names match in any case ("circle" is "Circle"), as the renderer
 // reads them; layout loaders check names against this list so a typo is caught at start instead of
 // showing up as a square.
+//
+// Beside the three shapes the renderer draws itself, the icons are painted here from primitives
+// (discs, ellipses, polygons) in their own colours, so an image shows them best left white:
+// Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff.
 struct UiSprites {
     static constexpr std::string_view Circle = "Circle";
     static constexpr std::string_view Ring = "Ring";
     static constexpr std::string_view RoundedPanel = "RoundedPanel";
+    static constexpr std::string_view Coin = "Coin";
+    static constexpr std::string_view Fish = "Fish";
+    static constexpr std::string_view Pearl = "Pearl";
+    static constexpr std::string_view Gear = "Gear";
+    static constexpr std::string_view Star = "Star";
+    static constexpr std::string_view Knob = "Knob";
+    static constexpr std::string_view SwitchOn = "SwitchOn";
+    static constexpr std::string_view SwitchOff = "SwitchOff";
 
     static std::span<const std::string_view> Known();
     // Empty or one of Known(), in any case.
     static bool IsKnown(std::string_view name);
     // Case-insensitive comparison of two sprite names.
     static bool SameName(std::string_view a, std::string_view b);
-    // "Circle, Ring, RoundedPanel", for messages.
+    // "Circle, Ring, RoundedPanel, ...", for messages.
     static std::string KnownList();
+
+    // An icon's pixels: RGBA8, rows bottom-up, anti-aliased; empty for a name that is not an icon.
+    struct Painted {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    static bool IsPainted(std::string_view name);
+    // `size` is the height in pixels (the switches are twice as wide as tall).
+    static Painted Paint(std::string_view name, int size = 128);
 };
 
 }  // namespace Engine

@@ -183,8 +183,8 @@ TEST(UiSprites, KnownNamesAreTheRenderersInAnyCase) {
         bool known;
     };
     for (const Case& k : {Case{"Circle", true}, Case{"ring", true}, Case{"ROUNDEDPANEL", true}, Case{"", true},
-                          Case{"Star", false}, Case{"Circle ", false}, Case{"Circl", false}})
+                          Case{"star", true}, Case{"switchon", true}, Case{"Starfish", false}, Case{"Circle ", false}, Case{"Circl", false}})
         EXPECT_EQ(UiSprites::IsKnown(k.name), k.known) << '"' << k.name << '"';
-    EXPECT_EQ(UiSprites::KnownList(), "Circle, Ring, RoundedPanel");
-    EXPECT_EQ(UiSprites::Known().size(), 3u);
+    EXPECT_EQ(UiSprites::KnownList(), "Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff");
+    EXPECT_EQ(UiSprites::Known().size(), 11u);
 }

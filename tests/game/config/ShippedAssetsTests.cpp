@@ -107,7 +107,14 @@ TEST(ShippedAssetsTest, LayoutsLoadCleanWithThePartsTheGameBinds) {
     };
     const Case cases[] = {
         {"ui/MarkerPanel", {"Available/Cost", "Locked/Level"}, {"Available", "Locked", "Available/Fill"}},
-        {"ui/CafeHud", {"Money/Amount", "RawFish/Amount", "Level/Amount"}, {}},
+        {"ui/CafeHud", {"Money/Amount", "RawFish/Amount", "Pearl/Amount", "Level/Title", "Level/Bar/Amount"},
+         {"Level/Bar/Fill", "Settings"}},
+        {"ui/RewardScreen", {"Window/Experience/Gained", "Window/Experience/Level/Number"},
+         {"Window/Rewards", "Window/Experience/Bar/Fill", "Window/Close", "Icons/RawFish", "Icons/Pearl"}},
+        {"ui/LevelUpScreen", {"Window/Money/Amount", "Window/Level"}, {"Window/Rewards", "Window/Close"}},
+        {"ui/SettingsScreen", {}, {"Window/Music/Toggle/Handle", "Window/Sound/Toggle/HandleOn",
+                                   "Window/Vibration/Toggle/BackgroundOn", "Window/Privacy", "Window/Close"}},
+        {"ui/RewardEntry", {"Entry/Amount"}, {"Entry/Icon"}},
         {"ui/DemoHud", {}, {"Coins"}},
     };
     ShippedGame game;

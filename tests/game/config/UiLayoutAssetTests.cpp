@@ -128,13 +128,13 @@ TEST_F(UiLayoutFileTest, BrokenLayoutsGiveTheOneExpectedLine) {
         const char* line;   // after "Config error in <file>"
     };
     const Case cases[] = {
-        {"unknown sprite name", R"([{"name": "Coin", "size": [10, 10], "image": {"sprite": "Star"}}])",
-         " at nodes[0].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel) or \"\" "
-         "for a plain quad, found \"Star\""},
+        {"unknown sprite name", R"([{"name": "Coin", "size": [10, 10], "image": {"sprite": "Starfish"}}])",
+         " at nodes[0].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff) or \"\" "
+         "for a plain quad, found \"Starfish\""},
         {"sprite deep in the tree",
          R"([{"name": "A", "size": [1, 1], "children": [{"name": "B", "size": [1, 1]},
              {"name": "C", "size": [1, 1], "image": {"sprite": "Rounded"}}]}])",
-         " at nodes[0].children[1].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel) "
+         " at nodes[0].children[1].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff) "
          "or \"\" for a plain quad, found \"Rounded\""},
         {"anchor out of range", R"([{"name": "A", "anchor": [0.5, 1.2], "size": [1, 1]}])",
          " at nodes[0].anchor: expected numbers from 0 to 1, found 1.2"},

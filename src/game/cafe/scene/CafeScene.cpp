@@ -24,7 +24,9 @@
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/passive/PassiveCafeService.h"
-#include "game/cafe/scene/CafeHud.h"
+#include "game/cafe/ui/CafeScreens.h"
+#include "game/cafe/ui/CafeScreensConfig.h"
+#include "game/config/LevelUpRewardsConfig.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafePrefabs.h"
 #include "game/cafe/visitors/VisitorPrefab.h"
@@ -259,7 +261,10 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     // The stick places its idle base when enabled: enable it again now that its rest is set.
     joystick->SetEnabled(false);
     joystick->SetEnabled(true);
-    hud->AddComponent<CafeHud>(scene.Assets.Load<Config::UiLayoutAsset>("ui/CafeHud").Layout);
+    // The HUD on this canvas, and the cafe's panels on their own above it.
+    UI::CafeScreens::Build(world, *hud, scene.Root.GetTransform(), scene.Assets.Load<UI::CafeScreensConfig>("CafeScreens"),
+                           scene.Assets.Load<SO::LevelUpRewardsConfig>("LevelUpRewardsConfig"),
+                           {tuning.Hud.ReferenceResolution, tuning.Hud.MatchWidthOrHeight, tuning.Hud.MatchShorterSide});
 
     // The purchases report to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();

@@ -7,7 +7,9 @@
 #include "game/cafe/input/MobileInputService.h"
 #include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/rewards/RewardService.h"
 #include "game/cafe/tasks/TasksService.h"
+#include "game/cafe/ui/CaffeUIService.h"
 #include "game/cafe/visitors/VisitorFactory.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/ExperienceService.h"
@@ -29,6 +31,7 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::JoystickService>(container);
     BindService<Services::Caffe::CameraService>(container);
     BindService<Services::Caffe::PlayerService>(container);
+    BindService<Services::Caffe::CaffeUIService>(container);
     BindService<Services::Caffe::PassiveCafeService>(container);
     BindService<Services::Caffe::TasksService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
@@ -36,6 +39,7 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Storage::StorageSaver>();
     container.Bind<Services::AssetFactoryService>().Lazy();
     container.Bind<Services::IInputService, Services::MobileInputService>();
+    container.Bind<Services::Caffe::RewardService>().AlsoAs<IDisposable>();
     // Hand-overs buzz and tap through the application's haptics and audio, when there are any.
     container.Bind<Cafe::Items::IHandOverFeedback, Cafe::Items::ServiceHandOverFeedback>();
 }

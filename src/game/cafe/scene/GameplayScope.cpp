@@ -11,13 +11,19 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/PlayerService.h"
+#include "game/cafe/rewards/RewardService.h"
+#include "game/cafe/ui/CaffeUIService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 
 namespace Content::Scripts::Scopes {
 
 void GameplayScope::Construct(Cafe::Area::CafeService& cafe, Services::Caffe::PlayerService& players,
-                              Player::Caffe::CurrencyDispenseService& dispense, Services::AudioService& audio,
-                              Cafe::Visitors::VisitorsService& visitors) {
+                              Services::Caffe::CaffeUIService& ui, Cafe::Visitors::VisitorsService& visitors,
+                              Services::Caffe::RewardService& rewards, Services::AudioService& audio,
+                              Player::Caffe::CurrencyDispenseService& dispense) {
+    uiService = &ui;
+    rewardService = &rewards;
+    rewardServiceAlive = rewards.LifeToken();
     visitorsService = &visitors;
     cafeService = &cafe;
     playerService = &players;
@@ -43,7 +49,14 @@ void GameplayScope::Start() {
     // The coin stream starts at the player; without one (a broken template, logged) there is none.
     if (Player::Caffe::PlayerCaffe* player = playerService->Player())
         currencyDispenseService->Init(player->GetTransform());
+    uiService->InitScreens();
+    rewardService->Init();
     audioService->PlayMusicCaffe();
+}
+
+void GameplayScope::OnDestroy() {
+    // The scene's services may have gone first; then they let go themselves.
+    if (rewardService && !rewardServiceAlive.expired()) rewardService->Dispose();
 }
 
 void GameplayScope::BakeNavigation() {

@@ -7,13 +7,16 @@
 #include "game/cafe/player/PlayerService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 
+#include <memory>
 #include <vector>
 
 namespace Content::Scripts::Services {
 class AudioService;
 namespace Caffe {
+class CaffeUIService;
 class PlayerService;
-}
+class RewardService;
+}  // namespace Caffe
 }  // namespace Content::Scripts::Services
 namespace Content::Scripts::Cafe::Area {
 class CafeService;
@@ -34,15 +37,18 @@ namespace Content::Scripts::Scopes {
 // scene's first frame, it sets the cafe's services up in their fixed order: the visitor line with
 // the queue settings, the areas and markers from the save (then the walkable floor is baked around
 // whatever stands, and again after every purchase), the player (and the coin stream that starts at
-// the player), the cafe music.
+// the player), the screens, the settling of the return (passive batch, then the catch of the dive
+// or the guided tasks), the cafe music. When the cafe goes, the rewards let go of the screens.
 class GameplayScope : public Engine::Injectable<GameplayScope> {
 public:
     // Scene data: the queue settings (without them the visitors keep their defaults, logged).
     void SetData(const SO::CafeConfig* config) { cafeConfig = config; }
     void Construct(Cafe::Area::CafeService& cafeService, Services::Caffe::PlayerService& playerService,
-                   Player::Caffe::CurrencyDispenseService& currencyDispenseService,
-                   Services::AudioService& audioService, Cafe::Visitors::VisitorsService& visitorsService);
+                   Services::Caffe::CaffeUIService& uiService, Cafe::Visitors::VisitorsService& visitorsService,
+                   Services::Caffe::RewardService& rewardService, Services::AudioService& audioService,
+                   Player::Caffe::CurrencyDispenseService& currencyDispenseService);
     void Start() override;
+    void OnDestroy() override;
 
     bool HasStarted() const { return started; }
 
@@ -57,6 +63,9 @@ private:
     Services::Caffe::PlayerService* playerService = nullptr;
     Player::Caffe::CurrencyDispenseService* currencyDispenseService = nullptr;
     Services::AudioService* audioService = nullptr;
+    Services::Caffe::CaffeUIService* uiService = nullptr;
+    Services::Caffe::RewardService* rewardService = nullptr;
+    std::weak_ptr<const bool> rewardServiceAlive;
 };
 
 }  // namespace Content::Scripts::Scopes

@@ -9,7 +9,7 @@
 #include "game/GameSetup.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/PlayerService.h"
-#include "game/cafe/scene/CafeHud.h"
+#include "game/cafe/ui/MainScreenView.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "support/TestWorld.h"
 
@@ -87,7 +87,7 @@ TEST_P(CafeFramingTest, ThePlayerStandsAboutATenthOfTheScreenTallNearTheMiddle) 
 }
 
 TEST_P(CafeFramingTest, TheTopBarPillsKeepTheirSizeWhicheverWayTheScreenIsTurned) {
-    auto* hud = tw.World().FindObjectOfType<Cafe::Scene::CafeHud>();
+    auto* hud = tw.World().FindObjectOfType<UI::MainScreenView>();
     ASSERT_NE(hud, nullptr);
     Engine::Transform* money = hud->GetTransform().Find("Money");
     ASSERT_NE(money, nullptr);

@@ -25,7 +25,8 @@
 #include "game/config/MarkerSO.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/PlayerService.h"
-#include "game/cafe/scene/CafeHud.h"
+#include "game/cafe/ui/MainScreenView.h"
+#include "game/cafe/ui/UIResourceView.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/view/Popup.h"
@@ -141,9 +142,12 @@ TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     EXPECT_EQ(Save().Resources().GetAmount(EResourceType::Money), 45 - plants->BuyMarker()->Config()->Cost);
     // The top bar shows what the wallet holds.
     tw.Step();
-    auto* hud = tw.World().FindObjectOfType<Cafe::Scene::CafeHud>();
+    auto* hud = tw.World().FindObjectOfType<UI::MainScreenView>();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->MoneyText()->GetText(), std::to_string(Save().Resources().GetAmount(EResourceType::Money)));
+    ASSERT_FALSE(hud->ResourceViews().empty());
+    UI::UIResourceView* money = hud->ResourceViews().front().Get();
+    ASSERT_EQ(money->ResourceType(), EResourceType::Money);
+    EXPECT_EQ(money->AmountText()->GetText(), std::to_string(Save().Resources().GetAmount(EResourceType::Money)));
 
     // Walking over the money pile flies all of it into the wallet.
     // The starting pile on the floor (the reception's and tables' piles are still empty).

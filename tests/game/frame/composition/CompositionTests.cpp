@@ -1,3 +1,6 @@
+#include "game/cafe/passive/PassiveCafeService.h"
+#include "game/cafe/tasks/TasksService.h"
+#include "game/cafe/ui/CaffeUIService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerError.h"
@@ -60,7 +63,8 @@ public:
         fs::create_directories(root / "assets" / "config");
         fs::create_directories(root / "data");
         // The game's own files the start reads and checks as they are: sound and level tables,
-        // rewards, sea drops, the new player's save and the boot scene.
+        // rewards (with the markers they list), sea drops, the new player's save and the boot scene.
+        fs::copy(fs::path(REEF_SOURCE_ASSETS) / "config" / "markers", root / "assets" / "config" / "markers");
         for (const char* name : {"SoundDataSO", "ExperienceStorageConfig", "LevelUpRewardsConfig", "SeaRawFish", "SeaPearl",
                                  "SeaOxygen", "SeaExperience", "InitialSaveData", "PlayerSeaUpgrade"}) {
             fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
@@ -123,6 +127,7 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)->AddComponent<Services::Caffe::CameraService>(nullptr, nullptr, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
     scene.World.CreateGameObject("Visitors", &root)->AddComponent<Cafe::Visitors::VisitorsService>();
+    scene.World.CreateGameObject("Screens", &root)->AddComponent<Services::Caffe::CaffeUIService>();
     scene.World.CreateGameObject("Passive", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
     scene.World.CreateGameObject("Tasks", &root)->AddComponent<Services::Caffe::TasksService>();
 }

@@ -1,0 +1,92 @@
+// The cafe's screens in the built game: a save that comes back from a dive opens on the reward
+// panel, and closing it with a tap credits the dive's experience into the save.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct RunResult {
+    int code;
+    std::string output;
+};
+
+RunResult RunHeadless(const std::string& args) {
+    const std::string cmd = std::string("env -u DISPLAY ") + REEF_BINARY + " --headless " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, "popen failed"};
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+class ScreensRun : public ::testing::Test {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("reef-screens-run-" + std::to_string(::getpid()));
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        // Back from a dive: 4 raw fish (already in the wallet) and 120 experience waiting.
+        std::ofstream(folder / "Save.json") << R"({"generalData":{"<CurExperience>k__BackingField":30,)"
+                                               R"("<IsFirstLaunch>k__BackingField":false},)"
+                                               R"("accumulatedSeaData":{"accumulatedExp":120,"accumulatedResources":)"
+                                               R"([{"<Id>k__BackingField":1,"<Amount>k__BackingField":4}]}})";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    // The headless screen is 720 x 1280 pixels for a 540 x 960 canvas: the reward panel's button
+    // sits 304 canvas units above the bottom in the middle.
+    std::filesystem::path TapCollectAt(int frame) {
+        const std::filesystem::path script = folder / "tap.txt";
+        std::ofstream(script) << frame << " pointer-down 0 360 405\n" << frame + 2 << " pointer-up 0 360 405\n";
+        return script;
+    }
+};
+
+TEST_F(ScreensRun, AReturnFromTheSeaOpensOnTheRewardPanelAndCollectingCreditsTheExperience) {
+    RunResult r = RunHeadless("--frames 150 --fixed-dt 0.0166667 --seed 1 --data-dir " + folder.string() +
+                              " --script " + TapCollectAt(60).string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("Rewarding player"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("No accumulated resources"), std::string::npos) << r.output;
+    const nlohmann::json save = ReadJson(folder / "Save.json");
+    ASSERT_TRUE(save.is_object());
+    EXPECT_EQ(save["generalData"]["<CurExperience>k__BackingField"], 150);
+    EXPECT_EQ(save["accumulatedSeaData"]["accumulatedExp"], 0);
+    EXPECT_TRUE(save["accumulatedSeaData"]["accumulatedResources"].empty());
+}
+
+// Stopped before the tap: the experience is still waiting, and the next start shows the panel
+// again; the fish were shown and stay in the wallet only.
+TEST_F(ScreensRun, StoppingWithThePanelOpenKeepsTheExperienceForTheNextStart) {
+    RunResult first = RunHeadless("--frames 40 --fixed-dt 0.0166667 --data-dir " + folder.string());
+    ASSERT_EQ(first.code, 0) << first.output;
+    nlohmann::json save = ReadJson(folder / "Save.json");
+    EXPECT_EQ(save["generalData"]["<CurExperience>k__BackingField"], 30);
+    EXPECT_EQ(save["accumulatedSeaData"]["accumulatedExp"], 120);
+    EXPECT_TRUE(save["accumulatedSeaData"]["accumulatedResources"].empty());
+    RunResult second = RunHeadless("--frames 150 --fixed-dt 0.0166667 --data-dir " + folder.string() + " --script " +
+                                   TapCollectAt(60).string());
+    ASSERT_EQ(second.code, 0) << second.output;
+    EXPECT_NE(second.output.find("Rewarding player"), std::string::npos) << second.output;
+    save = ReadJson(folder / "Save.json");
+    EXPECT_EQ(save["generalData"]["<CurExperience>k__BackingField"], 150);
+    EXPECT_EQ(save["accumulatedSeaData"]["accumulatedExp"], 0);
+}
+
+}  // namespace
