@@ -7,6 +7,8 @@
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/config/AssetDatabase.h"
+#include "game/config/ConfigError.h"
+#include "game/config/ConfigReader.h"
 #include "game/sea/SeaScene.h"
 #include "game/sea/drops/FishDrop.h"
 #include "game/sea/fish/Fish.h"
@@ -112,6 +114,35 @@ TEST_F(SeaFishSceneTest, TheShippedFishMakeADiveWorthOneToTwoCafePurchases) {
         const float money = rawFish * 10.0f;  // one cooked fish, first level's price
         EXPECT_GE(money, 150.0f);
         EXPECT_LE(money, 1000.0f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A level that places a kind nobody describes stops the start with one line naming the school.
+TEST(SeaFishPlacementTest, AnUnknownKindIsABrokenFileNamingTheSchool) {
+    const nlohmann::json kindsDoc = nlohmann::json::parse(R"({"Kinds": [{"Name": "Sardine", "Aggressive": false,
+        "Color": [1, 1, 0], "Length": 0.7, "Loot": [], "Tuning": {"Health": 5, "IsLocalFish": true,
+        "IdleSwimSpeed": 3, "ChaseSwimSpeed": 0, "AttackSwimSpeed": 0, "RotateSpeed": 4, "PrepareRotateSpeed": 0,
+        "PlayerDetectRadius": 4, "IdleSwimRadius": 2, "Damage": 0, "PrepareAttackTime": 0, "AlertTime": 0}}]})");
+    const nlohmann::json placementDoc = nlohmann::json::parse(
+        R"({"Levels": [{"Schools": [{"Kind": "Sardine", "Centre": [0, -4]}, {"Kind": "Shark", "Centre": [2, -9]}]}]})");
+    Content::Scripts::Sea::Fish::SeaFishKinds kinds;
+    Content::Scripts::Config::ConfigReader kindsReader(kindsDoc, "SeaFishKinds.json", "", nullptr);
+    kinds.Read(kindsReader);
+    Content::Scripts::Sea::Fish::SeaFishPlacement placement;
+    Content::Scripts::Config::ConfigReader placementReader(placementDoc, "SeaFishPlacement.json", "", nullptr);
+    placement.Read(placementReader);
+    try {
+        SeaFishPlacement::CheckKinds(kinds, placement, "SeaFishPlacement.json");
+        FAIL() << "an unknown kind was taken";
+    } catch (const Content::Scripts::Config::ConfigError& e) {
+        const std::string line = e.what();
+        EXPECT_NE(line.find("SeaFishPlacement.json"), std::string::npos) << line;
+        EXPECT_NE(line.find("Levels[0].Schools[1].Kind"), std::string::npos) << line;
+        EXPECT_NE(line.find("Shark"), std::string::npos) << line;
     }
 }
 

@@ -51,6 +51,7 @@ void SeaFishContent::Build(Scopes::SceneContext& scene) {
 
     const auto& kinds = scene.Assets.Load<SeaFishKinds>("SeaFishKinds");
     const auto& placement = scene.Assets.Load<SeaFishPlacement>("SeaFishPlacement");
+    SeaFishPlacement::CheckKinds(kinds, placement, scene.Assets.DisplayPath("SeaFishPlacement"));
     services.AddComponent<SeaFishSpawner>()->SetData(&kinds, &placement);
 }
 

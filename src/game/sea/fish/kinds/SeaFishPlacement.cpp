@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/config/ConfigError.h"
 #include "game/config/VectorFields.h"
 #include "game/sea/fish/kinds/FishPrefab.h"
 #include "game/sea/fish/kinds/SeaFishKinds.h"
@@ -21,6 +22,17 @@ void FishSchool::Read(Config::ConfigReader& r) {
 void FishLevelPlacement::Read(Config::ConfigReader& r) { r.Read("Schools", Schools); }
 
 void SeaFishPlacement::Read(Config::ConfigReader& r) { r.Read("Levels", levels); }
+
+void SeaFishPlacement::CheckKinds(const SeaFishKinds& kinds, const SeaFishPlacement& placement, const std::string& file) {
+    // A school of a kind nobody describes is a broken data file, not a dive without those fish.
+    for (size_t level = 0; level < placement.levels.size(); ++level) {
+        const auto& schools = placement.levels[level].Schools;
+        for (size_t i = 0; i < schools.size(); ++i)
+            if (!kinds.Find(schools[i].Kind))
+                throw Config::ConfigError(file, "Levels[" + std::to_string(level) + "].Schools[" + std::to_string(i) + "].Kind",
+                                          "expected a kind of SeaFishKinds, found \"" + schools[i].Kind + "\"");
+    }
+}
 
 int SeaFishPlacement::Place(const SeaFishKinds& kinds, const SeaFishPlacement& placement, int levelIndex,
                             const Make& make) {

@@ -40,6 +40,8 @@ public:
     using Make = std::function<bool(const Engine::Prefab&, const Engine::Vector3&, const Engine::Quaternion&)>;
     // Makes the level's fish, each a copy of its kind's template; returns how many. An
     // out-of-range level or an unknown kind places none of them, with one error line.
+    // Every school names a described kind; otherwise a ConfigError naming `file` and the school.
+    static void CheckKinds(const SeaFishKinds& kinds, const SeaFishPlacement& placement, const std::string& file);
     static int Place(const SeaFishKinds& kinds, const SeaFishPlacement& placement, int levelIndex, const Make& make);
 
 private:
