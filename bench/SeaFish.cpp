@@ -1,6 +1,6 @@
 // A sea frame with the fish at work: 150 fish (half of them hunters) wandering, noticing,
 // fleeing, chasing and ramming a diver who swims through them, the diver's target query, the
-// physics step; and the same sea ten times as long with 1,500 fish at the same density.
+// physics step; and the same sea ten times as deep with 1,500 fish at the same density.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -97,10 +97,11 @@ struct SeaWithFish {
         go->AddComponent<Engine::BoxCollider>()->SetSize(size);
     }
 
-    // The diver zigzags down the strip and back; the frame runs every fish and the target query.
+    // The diver zigzags down the strip at 1.5 units a second, so both seas see the same encounters
+    // in the same time; the frame runs every fish and the target query.
     void Frame() {
         t += Dt;
-        const float y = -depth * 0.5f * (1.0f - std::cos(t * 0.05f));
+        const float y = -std::fmod(1.5f * t, depth);
         diver->GetTransform().SetPosition({6.0f * std::sin(t * 0.7f), y, 0.0f});
         world.Step(Dt);
         benchmark::DoNotOptimize(registry->FindNearEnemyFish(diver->GetTransform().Position(), 8.0f));
@@ -125,6 +126,8 @@ void BM_SeaFrame(benchmark::State& state) {
     state.counters["fish"] = static_cast<double>(sea.registry->FishList().size());
     state.counters["rams"] = sea.diver->rams;
 }
-BENCHMARK(BM_SeaFrame)->Arg(150)->Arg(1500)->Unit(benchmark::kMicrosecond);
+// A fixed 10 s of the dive per run (after the settling frames): hunters that have noticed the diver
+// keep chasing it, so a longer run is a different sea, not a longer sample of the same one.
+BENCHMARK(BM_SeaFrame)->Arg(150)->Arg(1500)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -111,7 +111,12 @@ void FishMovement::Rotate(float rotateSpeed, const Vector3& targetPos) {
     const Vector3 along = targetPos - transform->Position();
     if (Engine::Math::SqrMagnitude(along) < 1e-10f) return;
     const Engine::Quaternion look = Engine::Math::LookRotation(along, Engine::Math::Up);
-    meshRotator->SetLocalRotation(Nlerp(meshRotator->Rotation(), look, Engine::Time::DeltaTime() * rotateSpeed));
+    const Engine::Quaternion current = meshRotator->Rotation();
+    const Engine::Quaternion next = Nlerp(current, look, Engine::Time::DeltaTime() * rotateSpeed);
+    // A fish already facing its way is left as it is: setting the same turn again would only
+    // make its whole model be placed anew.
+    if (std::fabs(glm::dot(current, next)) > 0.9999999f && meshRotator->LocalRotation() == current) return;
+    meshRotator->SetLocalRotation(next);
 }
 
 void FishMovement::PrepareRotate(const Vector3& targetPos) { Rotate(fishSettings->PrepareRotateSpeed(), targetPos); }

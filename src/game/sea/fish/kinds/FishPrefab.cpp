@@ -33,8 +33,13 @@ using SO::ESeaResourceType;
 constexpr float BarWidth = 0.9f;    // world units
 constexpr float BarHeight = 0.12f;  // world units
 
-Engine::Transform* Box(GameObject& parent, const char* name, const Vector3& size, const Color& color, const Vector3& at) {
-    return &Engine::Models::AddPart(parent, name, Engine::MeshBuilder::Box(size), color, at)->GetTransform();
+// A child object that is itself a coloured box (no extra part object under it): a fish carries
+// its bar everywhere, so the bar keeps to few objects.
+Engine::Transform* BoxObject(GameObject& parent, const char* name, const Vector3& size, const Color& color, const Vector3& at) {
+    GameObject* go = parent.GetWorld().CreateGameObject(name, &parent.GetTransform());
+    go->GetTransform().SetLocalPosition(at);
+    go->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Box(size), Engine::Models::SharedColor(color));
+    return &go->GetTransform();
 }
 
 GameObject& Child(GameObject& parent, const char* name, const Vector3& at) {
@@ -57,20 +62,16 @@ Color LootColor(ESeaResourceType type) {
 FishBar::Parts BuildBar(GameObject& root, float length, bool aggressive) {
     GameObject& bar = Child(root, "Bar", {0.0f, 0.45f * length + 0.35f, 0.0f});
     FishBar::Parts parts;
-    GameObject& hp = Child(bar, "HpPanel", Vector3{0.0f});
-    Box(hp, "HpBack", {BarWidth + 0.06f, BarHeight + 0.06f, 0.02f}, {0.1f, 0.1f, 0.15f, 1.0f}, {0.0f, 0.0f, 0.02f});
-    GameObject& fill = Child(hp, "HpFill", Vector3{0.0f});
-    Box(fill, "Fill", {BarWidth, BarHeight, 0.03f}, aggressive ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{0.3f, 1.0f, 0.4f, 1.0f},
-        Vector3{0.0f});
-    parts.fillPanel = &hp.GetTransform();
-    parts.hpFill = &fill.GetTransform();
+    // The panel is the dark back; the fill in front of it shrinks with the health.
+    parts.fillPanel = BoxObject(bar, "HpPanel", {BarWidth + 0.06f, BarHeight + 0.06f, 0.02f}, {0.1f, 0.1f, 0.15f, 1.0f},
+                                Vector3{0.0f});
+    parts.hpFill = BoxObject(parts.fillPanel->GetGameObject(), "HpFill", {BarWidth, BarHeight, 0.03f},
+                             aggressive ? Color{1.0f, 0.25f, 0.2f, 1.0f} : Color{0.3f, 1.0f, 0.4f, 1.0f}, {0.0f, 0.0f, -0.02f});
     if (aggressive) {
-        GameObject& alert = Child(bar, "AlertPanel", {0.0f, 0.2f, 0.0f});
-        Box(alert, "AlertBack", {BarWidth * 0.6f + 0.04f, 0.09f, 0.02f}, {0.15f, 0.1f, 0.05f, 1.0f}, {0.0f, 0.0f, 0.02f});
-        GameObject& alertFill = Child(alert, "AlertFill", Vector3{0.0f});
-        Box(alertFill, "Fill", {BarWidth * 0.6f, 0.06f, 0.03f}, {1.0f, 0.85f, 0.1f, 1.0f}, Vector3{0.0f});
-        parts.alertPanel = &alert.GetTransform();
-        parts.alertFill = &alertFill.GetTransform();
+        parts.alertPanel = BoxObject(bar, "AlertPanel", {BarWidth * 0.6f + 0.04f, 0.09f, 0.02f}, {0.15f, 0.1f, 0.05f, 1.0f},
+                                     {0.0f, 0.2f, 0.0f});
+        parts.alertFill = BoxObject(parts.alertPanel->GetGameObject(), "AlertFill", {BarWidth * 0.6f, 0.06f, 0.03f},
+                                    {1.0f, 0.85f, 0.1f, 1.0f}, {0.0f, 0.0f, -0.02f});
     }
     GameObject& loot = Child(bar, "Loot", {0.0f, -0.2f, 0.0f});
     parts.resourcesPanel = &loot.GetTransform();
@@ -78,7 +79,8 @@ FishBar::Parts BuildBar(GameObject& root, float length, bool aggressive) {
                                       ESeaResourceType::Experience};
     for (int i = 0; i < 4; ++i) {
         GameObject& entry = Child(loot, "Entry", {-0.3f + 0.2f * static_cast<float>(i), 0.0f, 0.0f});
-        Engine::Models::AddPart(entry, "Token", Engine::MeshBuilder::Sphere(0.07f, 8, 6), LootColor(types[i]), Vector3{0.0f});
+        entry.AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Sphere(0.07f, 8, 6),
+                                                 Engine::Models::SharedColor(LootColor(types[i])));
         parts.barResourcesArray.emplace_back(types[i], &entry.GetTransform());
     }
     return parts;
