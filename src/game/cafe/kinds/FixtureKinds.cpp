@@ -12,6 +12,8 @@
 #include "game/cafe/kinds/CafeKinds.h"
 #include "game/cafe/kinds/CafeParts.h"
 #include "game/cafe/kinds/StartingContentSave.h"
+#include "game/cafe/pier/TransitionRampPrefab.h"
+#include "game/cafe/pier/TransitionRampSO.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/storage/FoodStackStorage.h"
@@ -175,6 +177,17 @@ void RegisterFixtureKinds(Utils::KindRegistry<FixtureKind>& kinds) {
     kinds.Register("Sink", FixtureKind{nullptr, [](CafeBuild& build, const CafeLayout::Fixture& f) {
                                            CafeFixtures::BuildSinkReceiver(build.scene.World, f.Position, f.Yaw);
                                        }});
+    // The walkway to the piers at the sea edge; its measures and the dive's timing in
+    // assets/config/TransitionRamp.json, checked with the layout.
+    kinds.Register("TransitionRamp",
+                   FixtureKind{[](Config::ConfigReader& r, CafeLayout::Fixture&) {
+                                   if (r.Assets()) r.Assets()->Load<SO::TransitionRampSO>("TransitionRamp");
+                               },
+                               [](CafeBuild& build, const CafeLayout::Fixture& f) {
+                                   Transition::BuildTransitionRamp(
+                                       build.scene.World, f.Position,
+                                       build.scene.Assets.Load<SO::TransitionRampSO>("TransitionRamp"));
+                               }});
 }
 
 }  // namespace Content::Scripts::Cafe

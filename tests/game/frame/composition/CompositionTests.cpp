@@ -30,9 +30,9 @@
 #include "game/sea/GameplaySeaScope.h"
 #include "game/sea/drops/SeaDropService.h"
 #include "game/sea/fish/SeaFishService.h"
-#include "game/sea/level/SeaLevelService.h"
 #include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/camera/CameraService.h"
+#include "game/sea/level/SeaLevelService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
@@ -142,7 +142,7 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Pools", &root)->AddComponent<Services::Sea::SeaPoolService>();
     scene.World.CreateGameObject("Drops", &root)->AddComponent<Services::Sea::SeaDropService>();
     scene.World.CreateGameObject("Fish", &root)->AddComponent<Services::Sea::SeaFishService>();
-    scene.World.CreateGameObject("Level", &root)->AddComponent<Sea::Level::SeaLevelService>();
+    scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
 }
 
 class CompositionTest : public ::testing::Test {

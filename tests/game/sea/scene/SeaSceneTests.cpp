@@ -21,6 +21,10 @@
 #include "game/sea/level/SeaLevelLayout.h"
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/player/DiverBody.h"
+#include "game/sea/player/PlayerSea.h"
+#include "game/sea/player/PlayerSeaStateMachine.h"
+#include "game/sea/player/PlayerService.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +94,31 @@ TEST_F(SeaSceneTest, EveryShippedLevelIsBuiltWithItsFogCavesOpenBossRoomAndRays)
         EXPECT_FALSE(layout.Rays.empty());
         EXPECT_EQ(tw.World().FindObjectsOfType<Sea::Level::ColorRay>().size(), layout.Rays.size());
     }
+}
+
+// The diver spawned while the sea was wired swims freely from the start, on the layer the level's
+// triggers notice, and the depth bar follows it.
+TEST_F(SeaSceneTest, TheSpawnedDiverSwimsFreelyAndTheDepthBarFollowsIt) {
+    Sea::Level::SeaLevelService* service = Dive(0);
+    ASSERT_NE(service, nullptr);
+    auto* players = tw.World().FindObjectOfType<Services::Sea::PlayerService>();
+    ASSERT_NE(players, nullptr);
+    ASSERT_NE(players->Diver(), nullptr);
+    Engine::GameObject& diver = players->Diver()->GetGameObject();
+    auto* aggregate = diver.GetComponent<Sea::Player::PlayerSea>();
+    ASSERT_NE(aggregate, nullptr);
+    EXPECT_TRUE(aggregate->IsInitialised());
+    EXPECT_EQ(aggregate->StateMachine()->CurrentStateType(), Sea::Player::EPlayerState::Move);
+    EXPECT_FALSE(aggregate->IsPlayerDontDetection());
+    EXPECT_EQ(diver.Layer(), Sea::SeaLayers::Player);
+
+    const Sea::Level::SeaLevelLayout layout = Sea::Level::SeaLevelLayout::Load(setup->Assets(), "SeaLevel1");
+    const float halfway = (layout.StartPoint.y + layout.FinishPoint.y) * 0.5f;
+    diver.GetTransform().SetPosition({0.0f, halfway, 0.0f});
+    tw.Step(2);
+    auto* depth = tw.World().FindObjectOfType<Sea::Level::UiDepthProgressView>();
+    ASSERT_NE(depth, nullptr);
+    EXPECT_NEAR(depth->DiverValue(), 0.5f, 0.02f);
 }
 
 // A body on the diver's layer swimming up into the exit takes the game back to the cafe, once.
