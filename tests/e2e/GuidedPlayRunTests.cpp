@@ -131,8 +131,8 @@ TEST_F(GuidedPlayRun, ANewPlayerIsLedFromTheGrillToTheFirstDive) {
     ASSERT_NE(pickUp, nullptr);
     ASSERT_EQ(SavedStep(), "");
 
-    // The cafe starts its guided tasks once the last dive's rewards are settled (none, for a new player).
-    tasks->StartTasks();
+    // The cafe started its guided tasks when it found no dive rewards to settle (a new player).
+    ASSERT_NE(tasks->CurrentTasks(), nullptr);
 
     // 1. The grill is free and already open: that step is done at once.
     ASSERT_TRUE(WaitPast("", 60 * 3));

@@ -52,6 +52,7 @@ Engine::Prefab Build(const AssistantTemplateSO& tuning) {
         Assistant::Parts parts;
         parts.resourceConfig = t->Carries.asset;
         parts.storageCapacity = t->StorageCapacity;
+        parts.inputStandDistance = t->InputStandDistance;
         parts.agent = agent;
         parts.animator = animator;
         parts.knife = knife;

@@ -23,7 +23,6 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
-#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/ui/CafeScreens.h"
 #include "game/cafe/ui/CafeScreensConfig.h"
 #include "game/config/LevelUpRewardsConfig.h"
@@ -283,8 +282,6 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
-    // The installer binds the passive cafe too; it has nothing to set up here yet.
-    world.CreateGameObject("PassiveCafeService", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
     // The guided tasks' service comes last (the end of Build), once the ramp it points to stands.
     BuildVisitorPoints(world, layout, root);
     if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())

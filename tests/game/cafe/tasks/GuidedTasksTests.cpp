@@ -21,6 +21,7 @@ using SO::EResourceType;
 
 class GuidedTasksTest : public ShippedCafeTest {
 protected:
+    bool HoldGuidedTasks() const override { return true; }
     // The lines the guided tasks wrote: completions and waits.
     static int TaskLines(const Engine::LogCapture& log) {
         return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const Engine::LogLine& l) {

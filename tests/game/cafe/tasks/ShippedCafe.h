@@ -70,6 +70,10 @@ class ShippedCafeTest : public ::testing::Test {
 protected:
     static constexpr float StartDelay = 1.0f;
 
+    // Tests that run their own steps start the guided tasks themselves (the open reward panel then
+    // holds the stick: such tests move the player by hand).
+    virtual bool HoldGuidedTasks() const { return false; }
+
     void SetUp() override {
         data = std::filesystem::temp_directory_path() /
                ("reef-shipped-cafe-" + std::to_string(::getpid()) + "-" +
@@ -81,6 +85,13 @@ protected:
         Sea::Scene::AddSeaScene(*setup);
         GameSetup::Result started = setup->Start();
         ASSERT_TRUE(started.Ok()) << started.Error();
+        if (HoldGuidedTasks()) {
+            // As if back from a dive with a little experience: the cafe's start sequence then holds
+            // the guided tasks until the reward panel is closed, so the test starts them when it wants.
+            auto* store = tw.World().FindObjectOfType<Storage::StorageService>(true);
+            ASSERT_NE(store, nullptr);
+            store->SavesDataObject().SeaAccumulatedData().AddExperience(1);
+        }
         tw.Step(3);
         FindCafe();
     }
