@@ -28,6 +28,7 @@
 #include "game/sea/level/SeaLevelLayout.h"
 #include "game/sea/level/SeaLevelPrefab.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
 
 #include "game/sea/fish/kinds/SeaFishContent.h"
@@ -166,6 +167,7 @@ void AddSeaScene(GameContent& game) {
     game.AddSeaContent(&SeaScene::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
+    Weapons::AddWeaponContent(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene
