@@ -30,6 +30,7 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/level/UiDepthProgressView.h"
 
+#include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/sea/player/DiverSceneContent.h"
 
 #include <memory>
@@ -164,6 +165,7 @@ void AddSeaScene(GameContent& game) {
     // The water and its camera first: the diver's content puts its follow camera on that camera.
     game.AddSeaContent(&SeaScene::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
+    Fish::AddSeaFish(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

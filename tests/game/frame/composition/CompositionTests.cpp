@@ -25,6 +25,9 @@
 #include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
+#include "game/sea/drops/SeaDropService.h"
+#include "game/sea/fish/SeaFishService.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/camera/CameraService.h"
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/player/PlayerService.h"
@@ -133,6 +136,9 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)
         ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
+    scene.World.CreateGameObject("Pools", &root)->AddComponent<Services::Sea::SeaPoolService>();
+    scene.World.CreateGameObject("Drops", &root)->AddComponent<Services::Sea::SeaDropService>();
+    scene.World.CreateGameObject("Fish", &root)->AddComponent<Services::Sea::SeaFishService>();
     scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
 }
 
