@@ -89,7 +89,7 @@ TEST_F(UiGreyed, AnUnknownMaterialDrawsTheDefaultLookWithOneWarning) {
     EXPECT_GT(At(64, 128).r, 200);
     EXPECT_LT(At(64, 128).g, 80);
     EXPECT_EQ(log.CountAtLevel(LogLevel::Warning), 1);
-    EXPECT_TRUE(log.Contains("Sepia"));
+    EXPECT_TRUE(log.Contains("UI material 'Sepia' is not one the renderer knows (Greyed): drawn with the default look"));
 }
 
 }  // namespace

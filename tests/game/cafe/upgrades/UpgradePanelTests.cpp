@@ -151,6 +151,7 @@ TEST_F(UpgradePanelTest, TheFireRateCellShowsShotsPerSecondWithTwoDecimals) {
 TEST_F(UpgradePanelTest, BuyingAStepPaysRaisesTheSavedStepReportsItAndRedraws) {
     wallet.Add(EResourceType::Money, 100);
     Open();
+    tw.StepSeconds(0.1);  // past the haptics' pacing from the start
     Engine::LogCapture log;
     const int clicks = PlaysOf("click");
     CellAt(Damage)->BuyButton()->Press();
@@ -241,6 +242,7 @@ TEST_F(UpgradePanelTest, AfterEvolvingEveryCellShowsTheNewHarpoonsFirstStepCount
     EXPECT_FLOAT_EQ(Fill(), 1.0f);
     EXPECT_EQ(LitStars("Now/Stars"), 1);
     EXPECT_EQ(LitStars("Next/Stars"), 2);
+    tw.StepSeconds(0.1);  // past the haptics' pacing from the start
     Engine::LogCapture log;
     Panel()->Evolution().BuyButton()->Press();
     EXPECT_EQ(wallet.GetAmount(EResourceType::Pearl), 5);
