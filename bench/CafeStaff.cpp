@@ -1,5 +1,6 @@
 // A late-game frame of the shipped cafe, headless: every area bought, the refrigerator full, the
-// cooks running their kitchens and the waiters carrying, every seat taken and 10 visitors in line.
+// cooks running their three kitchens and the two waiters carrying, all 16 seats taken and 10
+// visitors in line.
 
 #include "ShippedCafe.h"
 
@@ -59,9 +60,17 @@ void BM_CafeStaffFrame(benchmark::State& state) {
         world.GetSystem<Engine::NavigationSystem>().Build();
         for (int i = 0; i < 10; ++i) visitors->Queue()->Add(*visitors->Factory()->SpawnVisitor());
         for (int i = 0; i < 600; ++i) world.Step(Dt);  // the staff at work, the line formed
-        state.counters["kitchens"] = Count<Cafe::Area::KitchenArea>(*cafe);
-        state.counters["cooks"] = Count<Cafe::Area::KitchenAssistantArea>(*cafe);
-        state.counters["waiters"] = Count<Cafe::Area::WaiterAssistantArea>(*cafe);
+        const int kitchens = Count<Cafe::Area::KitchenArea>(*cafe);
+        const int cooks = Count<Cafe::Area::KitchenAssistantArea>(*cafe);
+        const int waiters = Count<Cafe::Area::WaiterAssistantArea>(*cafe);
+        // The figure stands for the late-game cafe only while the shipped one has all of it.
+        if (kitchens < 3 || cooks < 3 || waiters < 2 || seats < 16 || visitors->Queue()->Line().size() < 10) {
+            state.SkipWithError("the shipped cafe lacks late-game staff: 3 kitchens with cooks, 2 waiters, 16 seats, 10 in line");
+            return;
+        }
+        state.counters["kitchens"] = kitchens;
+        state.counters["cooks"] = cooks;
+        state.counters["waiters"] = waiters;
         state.counters["seats"] = seats;
         for (auto _ : state) world.Step(Dt);
         state.SetItemsProcessed(state.iterations());

@@ -16,6 +16,7 @@
 #include "game/frame/boot/BootLoader.h"
 #include "game/frame/boot/GameDataSO.h"
 #include "game/frame/boot/SceneService.h"
+#include "game/cafe/passive/PassiveCafeConfig.h"
 #include "game/cafe/scene/CaffeInstaller.h"
 #include "game/ProjectInstaller.h"
 #include "game/frame/installers/ScriptablesInstaller.h"
@@ -178,6 +179,7 @@ GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : s
     auto& kinds = state->registries.Get<Installers::ConfigKinds>();
     kinds.Register<SO::GameDataSO>("GameDataSO");
     kinds.Register<SO::ExperienceStorageSO>("ExperienceStorageSO");
+    kinds.Register<SO::PassiveCafeConfig>("PassiveCafeConfig");
     kinds.Register<SO::Upgrades::PlayerSeaUpgradeSO>("PlayerSeaUpgradeSO");
     kinds.Register<SO::Sea::DiverTemplateSO>("DiverTemplateSO");
     Player::Sea::RegisterDiverTemplate(state->registries, *state->assets);

@@ -215,7 +215,7 @@ TEST_F(RunFiles, EveryRefusalIsOneLineAndAListedCode) {
         {"screenshot without a limit", "--screenshot out.png", 64, "--screenshot"},
         {"screenshot headless", "--headless --frames 3 --screenshot out.png", 64, "--screenshot"},
         {"unknown scene", "--headless --frames 3 --scene Nowhere", 64, "Nowhere"},
-        {"the sea is no start scene", "--headless --frames 3 --scene Sea", 64, "Sea"},
+        {"the boot is no start scene", "--headless --frames 3 --scene Boot", 64, "Boot"},
         {"record with replay", "--headless --record a.txt --replay b.txt", 64, "--record"},
         {"missing replay file", "--headless --replay " + missing, 1, "Replay refused: " + missing + ": cannot be read"},
         {"missing script file", "--headless --frames 3 --script " + missing, 1,

@@ -8,6 +8,7 @@ namespace Content::Scripts::Cafe::Assistants {
 void Assistant::SetData(const Parts& parts) {
     resourceConfig = parts.resourceConfig;
     storageCapacity = parts.storageCapacity;
+    inputStandDistance = parts.inputStandDistance;
     movement = Visitors::AgentMovement(parts.agent);
     animations = AssistantAnimations(parts.animator, parts.knife);
     foodStackStorage = parts.foodStackStorage;

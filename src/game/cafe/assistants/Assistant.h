@@ -29,6 +29,7 @@ public:
     struct Parts {
         const SO::ResourceItemSO* resourceConfig = nullptr;
         int storageCapacity = 5;
+        float inputStandDistance = 1.4f;  // metres in front of a kitchen's input stack, to fill it
         Engine::NavMeshAgent* agent = nullptr;
         Engine::Animator* animator = nullptr;
         Engine::GameObject* knife = nullptr;
@@ -44,6 +45,7 @@ public:
     // stack is empty or the destination has no room (the rest stays carried).
     Engine::Routine HandleDispenseFood(Engine::Ref<Storage::FoodStackStorage> destinationStorage);
     bool IsDispensing() const { return dispensing; }
+    float InputStandDistance() const { return inputStandDistance; }
 
     Visitors::AgentMovement& Movement() { return movement; }
     Storage::FoodStackStorage* Storage() const { return foodStackStorage.Get(); }
@@ -52,6 +54,7 @@ public:
 private:
     const SO::ResourceItemSO* resourceConfig = nullptr;
     int storageCapacity = 5;
+    float inputStandDistance = 1.4f;
     Visitors::AgentMovement movement;
     AssistantAnimations animations;
     Engine::Ref<Storage::FoodStackStorage> foodStackStorage;

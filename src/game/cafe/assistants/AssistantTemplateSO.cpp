@@ -35,6 +35,7 @@ void AssistantTemplateSO::Read(Config::ConfigReader& r) {
     r.Read("StorageCapacity", StorageCapacity, Range<int>{1, 20});
     r.ReadOr("HandsOverFood", HandsOverFood, false);
     r.Read("ReachSize", ReachSize, Range<float>{0.2f, 3.0f});
+    r.ReadOr("InputStandDistance", InputStandDistance, 1.4f, Range<float>{0.3f, 4.0f});
     ReadColor(r, "Shirt", Shirt);
     ReadColor(r, "Trousers", Trousers);
     ReadColor(r, "Hair", Hair);

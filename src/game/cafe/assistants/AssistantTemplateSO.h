@@ -21,6 +21,8 @@ struct AssistantTemplateSO {
     // A waiter takes food from counters and hands it to tables by itself.
     bool HandsOverFood = false;
     float ReachSize = 0.8f;  // metres: the box around the feet that touches a counter's zone
+    // A cook: metres from a kitchen's input stack towards its front, where it stands to fill it.
+    float InputStandDistance = 1.4f;
     // Look.
     Engine::Color Shirt{1.0f};
     Engine::Color Trousers{0.2f, 0.2f, 0.25f, 1.0f};

@@ -152,7 +152,7 @@ Engine::Routine KitchenAssistantArea::GetFood() {
     Storage::FoodStackStorage* input = kitchen->InputStorage();
     Engine::Transform& kitchenFrame = kitchen->GetTransform();
     const Engine::Vector3 stand =
-        OnFloor(input->GetTransform().Position() - kitchenFrame.Forward() * InputStandDistance, *kitchen);
+        OnFloor(input->GetTransform().Position() - kitchenFrame.Forward() * assistant->InputStandDistance(), *kitchen);
     unloading = false;
     assistant->Movement().MoveTo(stand, kitchenFrame.Forward(), [this] {
         Assistants::Assistant* cook = assistantInstance.Get();

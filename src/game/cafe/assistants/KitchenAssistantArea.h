@@ -27,9 +27,6 @@ class KitchenAssistantArea : public Engine::Injectable<KitchenAssistantArea, Bas
 public:
     enum class EAssistantTaskType { Cook = 0, GetFood = 1, DispenseFood = 2, Waiting = 3 };
 
-    // From the input stack towards the kitchen's front, metres: where a cook stands to fill it.
-    static constexpr float InputStandDistance = 1.4f;
-
     struct Parts {
         KitchenArea* kitchen = nullptr;
         Engine::Prefab assistantTemplate;

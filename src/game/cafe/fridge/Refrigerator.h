@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/cafe/area/BaseArea.h"
+#include "game/cafe/fridge/RefrigeratorSO.h"
 #include "game/items/ICurrencyReceiver.h"
 
 #include <vector>
@@ -45,21 +46,8 @@ namespace Content::Scripts::Cafe::Area {
 //   int promised = fridge->GetStoredFood(carried.EmptySpaceAmount(), carried);
 class Refrigerator : public Engine::Injectable<Refrigerator, BaseArea>, public Items::ICurrencyReceiver {
 public:
-    // Tuning of the filling and emptying shows (seconds, metres).
-    struct Settings {
-        float receivingDelay = 0.5f;  // cycle of the filling timer
-        int capacity = 250;           // most fish moved from the wallet in one filling step
-        float yOffset = 1.6f;         // above the player, where the flying fish start
-        float jumpSpeed = 0.25f;
-        float delayBetweenItems = 0.3f;
-        int itemsCount = 5;           // fish shown jumping in per filling step
-        float jumpForce = 3.0f;
-        float outJumpSpeed = 0.3f;
-        float outDelayBetweenItems = 0.15f;
-        float outJumpForce = 2.0f;
-        int hapticAmount = 5;
-        float hapticDelay = 0.15f;
-    };
+    // Tuning of the filling and emptying shows, from the layout's refrigerator asset.
+    using Settings = SO::RefrigeratorSO;
     struct Parts {
         const SO::ResourceItemSO* storedItemConfig = nullptr;
         Items::InputTrigger* inputTrigger = nullptr;

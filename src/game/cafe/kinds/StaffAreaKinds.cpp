@@ -67,7 +67,7 @@ Area::BaseArea* BuildRefrigerator(GameObject& areaObject, Engine::Transform& mod
     parts.progressHandler = CafeParts::Child(model, "FillingTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();
     parts.storageView = CountLabel(model, {0.0f, 2.6f, 0.0f});
     parts.tutorialTarget = &parts.inputTrigger->GetTransform();
-    fridge->SetRefrigeratorData(parts);
+    fridge->SetRefrigeratorData(parts, *data.RefrigeratorTuning);
     return fridge;
 }
 
@@ -129,6 +129,7 @@ void ReadAssistant(Config::ConfigReader& r, CafeLayout::Area& area) {
 void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds) {
     kinds.Register("Refrigerator", AreaKind{[](Config::ConfigReader& r, CafeLayout::Area& area) {
                                                 r.Read("Food", area.Food);
+                                                r.Read("Tuning", area.RefrigeratorTuning);
                                                 if (area.Model.empty()) area.Model = "Refrigerator";
                                             },
                                             &BuildRefrigerator});

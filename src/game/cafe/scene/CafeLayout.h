@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
+#include "game/cafe/fridge/RefrigeratorSO.h"
 #include "game/cafe/kitchen/KitchenSO.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/MarkerSO.h"
@@ -26,6 +27,7 @@ struct CafeLayout {
         std::string Kind;
         Config::AssetRef<SO::MarkerSO> Marker;
         Config::AssetRef<SO::KitchenSO> Kitchen;  // kitchens only
+        Config::AssetRef<SO::RefrigeratorSO> RefrigeratorTuning;  // refrigerators only: their timings
         Engine::Vector3 Position{0.0f};
         float Yaw = 0.0f;  // degrees about +Y
         Engine::Vector3 MarkerOffset{0.0f, 0.0f, -2.0f};  // in the area's own frame: in front of it

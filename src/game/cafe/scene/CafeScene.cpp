@@ -23,7 +23,6 @@
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
-#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/ui/CafeScreens.h"
 #include "game/cafe/ui/CafeScreensConfig.h"
 #include "game/config/LevelUpRewardsConfig.h"
@@ -39,7 +38,7 @@
 #include "game/cafe/scene/MarkerViewToggle.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/scene/GameplayScope.h"
-#include "game/cafe/tasks/TasksService.h"
+#include "game/cafe/tasks/TasksPrefabs.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/CafeConfig.h"
 #include "game/config/AssetDatabase.h"
@@ -141,10 +140,7 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
         Models::AddPart(*Part(world, "GatePost", Engine::MeshBuilder::Box({0.3f, 2.2f, 0.3f}), post, {x, 1.1f, -hz}), "Lamp",
                         Engine::MeshBuilder::Sphere(0.2f, 8, 5), {1.0f, 0.9f, 0.55f, 1.0f}, {0.0f, 1.2f, 0.0f});
     }
-    // The sea edge: a low kerb keeps the player on the deck.
-    GameObject* kerb = Part(world, "SeaKerb", Engine::MeshBuilder::Box({layout.FloorSize.x, 0.25f, 0.3f}),
-                            {0.62f, 0.46f, 0.33f, 1.0f}, {0.0f, 0.1f, hz});
-    CafeParts::Solid(*kerb, {layout.FloorSize.x, 1.2f, 0.4f}, {0.0f, 0.5f, 0.0f});
+    // The sea edge is closed by the ramp's railing, open where its walkway leads out to the piers.
 
     // The sea beyond the deck, and the pier the dives start from.
     Part(world, "Seabed", Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 20, 0.4f, 5), {0.76f, 0.7f, 0.5f, 1.0f},
@@ -286,9 +282,7 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
         ->AddComponent<Services::Caffe::CameraService>(mainFollow, rampFollow, camera);
     world.CreateGameObject("PlayerService", &root)
         ->AddComponent<Services::Caffe::PlayerService>(&initial->GetTransform(), &fromSea->GetTransform());
-    // The installer binds the passive cafe too; it has nothing to set up here yet.
-    world.CreateGameObject("PassiveCafeService", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
-    world.CreateGameObject("TasksService", &root)->AddComponent<Services::Caffe::TasksService>();
+    // The guided tasks' service comes last (the end of Build), once the ramp it points to stands.
     BuildVisitorPoints(world, layout, root);
     if (auto* scope = scene.Root.GetComponent<Scopes::GameplayScope>())
         scope->SetData(&scene.Assets.Load<SO::CafeConfig>("CafeConfig"));
@@ -306,6 +300,8 @@ void CafeScene::Build(Scopes::SceneContext& scene) {
     CafeBuild build{scene, tuning};
     for (const CafeLayout::Fixture& f : layout.Fixtures)
         if (const FixtureKind* kind = kinds.fixtures.Find(f.Kind)) kind->build(build, f);
+    // The guided tasks, with the ramp they send the player down.
+    Tasks::TasksPrefabs::BuildTasksService(scene);
 }
 
 void AddCafeScene(GameContent& game) {

@@ -32,7 +32,6 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::Caffe::CameraService>(container);
     BindService<Services::Caffe::PlayerService>(container);
     BindService<Services::Caffe::CaffeUIService>(container);
-    BindService<Services::Caffe::PassiveCafeService>(container);
     BindService<Services::Caffe::TasksService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();
@@ -40,6 +39,7 @@ void CaffeInstaller::InstallBindings(Engine::Container& container) {
     container.Bind<Services::AssetFactoryService>().Lazy();
     container.Bind<Services::IInputService, Services::MobileInputService>();
     container.Bind<Services::Caffe::RewardService>().AlsoAs<IDisposable>();
+    container.Bind<Services::Caffe::PassiveCafeService>().Lazy();
     // Hand-overs buzz and tap through the application's haptics and audio, when there are any.
     container.Bind<Cafe::Items::IHandOverFeedback, Cafe::Items::ServiceHandOverFeedback>();
 }

@@ -13,12 +13,12 @@ using StaffTest::Refrigerator;
 namespace {
 
 struct KitchenAssistantTest : StaffTest::StaffFixture, ::testing::Test {
-    KitchenAssistantArea* Cook(StaffTest::KitchenArea* kitchen, bool purchased = true) {
+    KitchenAssistantArea* Cook(StaffTest::KitchenArea* kitchen, bool purchased = true, float standDistance = 1.4f) {
         auto* area = MakeStaffArea<KitchenAssistantArea>(Config("KitchenAssistant1", 100));
         area->GetTransform().SetPosition({-4.0f, 0.0f, -4.0f});
         KitchenAssistantArea::Parts parts;
         parts.kitchen = kitchen;
-        parts.assistantTemplate = StaffTest::AssistantTemplate(&kinds.raw, 5);
+        parts.assistantTemplate = StaffTest::AssistantTemplate(&kinds.raw, 5, standDistance);
         area->SetAssistantData(std::move(parts));
         area->Construct(*cafe, factory.get());
         areas.push_back(area);
@@ -90,6 +90,20 @@ TEST_F(KitchenAssistantTest, AFewFishAreFetchedAllTogetherAndCooked) {
     EXPECT_EQ(kitchen->InputStorage()->Count(), 0);
     EXPECT_TRUE(cooked);  // the kitchen drove the cook's own animations
     EXPECT_EQ(cook->Storage()->Count(), 0);
+}
+
+// The cook's tuning says how far in front of the input stack it stands to fill it.
+TEST_F(KitchenAssistantTest, TheCookUnloadsStandingItsOwnDistanceInFrontOfTheInput) {
+    constexpr float distance = 2.2f;  // not the usual 1.4
+    StaffTest::KitchenArea* kitchen = MakeKitchen({0.0f, 0.0f, 0.0f}, 0, 0);
+    MakeFridge({6.0f, 0.0f, 0.0f}, 2);
+    Assistant* cook = Cook(kitchen, true, distance)->AssistantInstance();
+    Engine::Vector3 stand = kitchen->InputStorage()->GetTransform().Position() - kitchen->GetTransform().Forward() * distance;
+    stand.y = 0.0f;
+    const int frames = tw.StepUntil([&] { return kitchen->InputStorage()->Count() + kitchen->OutputStorage()->Count() > 0; },
+                                    60 * 20);
+    ASSERT_GE(frames, 0);
+    EXPECT_LT(Engine::Math::Distance(cook->GetTransform().Position(), stand), 0.1f);
 }
 
 TEST_F(KitchenAssistantTest, BuyingTheAreaHiresTheCookAndItsFirstTaskComesOneTimeoutLater) {

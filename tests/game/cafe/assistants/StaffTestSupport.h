@@ -46,10 +46,11 @@ inline std::shared_ptr<const Engine::AnimatorController> StaffGraph() {
 }
 
 // A quick, exact walker carrying `capacity` items of `kind`; `inventory` adds the waiter's reach.
-inline Engine::Prefab AssistantTemplate(const Content::Scripts::SO::ResourceItemSO* kind, int capacity) {
+inline Engine::Prefab AssistantTemplate(const Content::Scripts::SO::ResourceItemSO* kind, int capacity,
+                                        float inputStandDistance = 1.4f) {
     Engine::Prefab p;
     p.name = "Assistant";
-    p.build = [kind, capacity](Engine::GameObject& root) {
+    p.build = [kind, capacity, inputStandDistance](Engine::GameObject& root) {
         auto* agent = root.AddComponent<Engine::NavMeshAgent>();
         agent->SetSpeed(4.0f);
         agent->SetAcceleration(40.0f);
@@ -57,6 +58,7 @@ inline Engine::Prefab AssistantTemplate(const Content::Scripts::SO::ResourceItem
         Assistant::Parts parts;
         parts.resourceConfig = kind;
         parts.storageCapacity = capacity;
+        parts.inputStandDistance = inputStandDistance;
         parts.agent = agent;
         parts.animator = root.AddComponent<Engine::Animator>(StaffGraph());
         parts.foodStackStorage = root.AddComponent<FoodStackStorage>();

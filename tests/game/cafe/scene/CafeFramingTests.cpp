@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameSetup.h"
+#include "game/cafe/tasks/TaskStep.h"
+#include "game/frame/storage/StorageService.h"
+#include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/player/PlayerCaffe.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/ui/MainScreenView.h"
@@ -39,6 +42,10 @@ protected:
         Cafe::Scene::AddCafeScene(*setup);
         GameSetup::Result started = setup->Start();
         ASSERT_TRUE(started.Ok()) << started.Error();
+        // A player past the guided steps: no task camera swings away from the player.
+        auto* store = tw.World().FindObjectOfType<Storage::StorageService>(true);
+        ASSERT_NE(store, nullptr);
+        store->SavesDataObject().TasksData.currentStepID = std::string(Cafe::Tasks::TaskStep::EmptyId);
         const Screen s = GetParam();
         tw.World().GetSystem<Engine::UiSystem>().SetScreenSize({static_cast<float>(s.width), static_cast<float>(s.height)});
         tw.Step(3);

@@ -131,13 +131,17 @@ TEST_F(CafeSceneTest, AFreshCafeOpensTheFirstKitchenByItselfAndOffersWhatLevelOn
         seats += static_cast<int>(dining->Places().size());
         ++diningAreas;
     }
-    EXPECT_EQ(diningAreas, 4);
-    EXPECT_EQ(seats, 13);
+    EXPECT_EQ(diningAreas, 5);
+    EXPECT_EQ(seats, 16);
+    // The late-game staff and tables are nowhere near a new player.
+    for (const char* late : {"Dining5", "Waiter2", "Kitchen3", "KitchenAssistant3"})
+        EXPECT_EQ(Area(late)->BuyMarker()->CurrentState(), EMarkerState::NonInitialized) << late;
     // The cheapest offered price is within reach of a new player's money plus the pile on the floor.
     int pile = 0;
     for (auto& f : layout.Fixtures) pile += f.Kind == "MoneyPile" ? f.Amount : 0;
     EXPECT_LE(Area("Plants")->BuyMarker()->Config()->Cost, 20 + pile);
-    EXPECT_FALSE(layout.ReservedSpots.empty());
+    // The dive shop stands on the spot once kept for it, shown locked until the level after the first.
+    EXPECT_EQ(Area("Upgrades")->BuyMarker()->CurrentState(), EMarkerState::Locked);
 }
 
 TEST_F(CafeSceneTest, ThePlayerCooksAtTheFirstKitchenAndPaysAMarkerThatOpensItsArea) {

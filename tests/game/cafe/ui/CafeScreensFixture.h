@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioService.h"
 #include "game/audio/SoundDataSO.h"
+#include "game/cafe/area/CafeService.h"
+#include "game/cafe/passive/PassiveCafeConfig.h"
 #include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/rewards/RewardService.h"
 #include "game/cafe/tasks/TasksService.h"
@@ -27,6 +29,7 @@
 #include "game/cafe/ui/RewardScreenView.h"
 #include "game/cafe/ui/SettingMenuView.h"
 #include "game/cafe/ui/UIExperienceLabel.h"
+#include "game/cafe/visitors/VisitorsService.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/LevelUpRewardsConfig.h"
 #include "game/frame/boot/AssetFactoryService.h"
@@ -50,6 +53,8 @@ struct ScreensFixture : CafeFixture {
     Sounds::SoundDataSO table;
     AudioService* audio = nullptr;
     Content::Scripts::Services::Caffe::CaffeUIService* ui = nullptr;
+    Content::Scripts::SO::PassiveCafeConfig passiveConfig;
+    std::unique_ptr<Content::Scripts::Services::Caffe::PassiveCafeService> passive;
     std::unique_ptr<Content::Scripts::Services::Caffe::RewardService> rewardService;
 
     ScreensFixture() {
@@ -88,8 +93,11 @@ struct ScreensFixture : CafeFixture {
         Content::Scripts::UI::CafeScreens::Build(tw.World(), *hud, root->GetTransform(), config, rewards, {});
         ui = tw.World().FindObjectOfType<Content::Scripts::Services::Caffe::CaffeUIService>();
         auto* tasks = tw.Create("TasksService")->AddComponent<Content::Scripts::Services::Caffe::TasksService>();
-        auto* passive =
-            tw.Create("PassiveCafeService")->AddComponent<Content::Scripts::Services::Caffe::PassiveCafeService>();
+        // A cafe with no areas: the passive pass finds nothing to produce.
+        auto* areas = tw.Create("CafeService")->AddComponent<Content::Scripts::Cafe::Area::CafeService>();
+        auto* visitors = tw.Create("VisitorsService")->AddComponent<Content::Scripts::Cafe::Visitors::VisitorsService>();
+        passive = std::make_unique<Content::Scripts::Services::Caffe::PassiveCafeService>(*storage, *areas, passiveConfig,
+                                                                                          Experience(), *visitors);
         rewardService =
             std::make_unique<Content::Scripts::Services::Caffe::RewardService>(*storage, *ui, *tasks, *passive);
         // The container's part: every screen gets its collaborators.

@@ -1,6 +1,3 @@
-#include "game/cafe/passive/PassiveCafeService.h"
-#include "game/cafe/tasks/TasksService.h"
-#include "game/cafe/ui/CaffeUIService.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/ContainerError.h"
@@ -12,9 +9,9 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/JoystickService.h"
-#include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/tasks/TasksService.h"
+#include "game/cafe/ui/CaffeUIService.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/economy/currency/CurrencyDispenseService.h"
 #include "game/economy/ExperienceService.h"
@@ -29,6 +26,7 @@
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
 #include "game/sea/camera/CameraService.h"
+#include "game/sea/level/SeaLevelService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
@@ -62,7 +60,7 @@ public:
         // rewards (with the markers they list), sea drops, the new player's save and the boot scene.
         fs::copy(fs::path(REEF_SOURCE_ASSETS) / "config" / "markers", root / "assets" / "config" / "markers");
         for (const char* name : {"SoundDataSO", "ExperienceStorageConfig", "LevelUpRewardsConfig", "SeaRawFish", "SeaPearl",
-                                 "SeaOxygen", "SeaExperience", "InitialSaveData", "PlayerSeaUpgrade"}) {
+                                 "SeaOxygen", "SeaExperience", "InitialSaveData", "PlayerSeaUpgrade", "PassiveCafeConfig"}) {
             fs::copy_file(fs::path(REEF_SOURCE_ASSETS) / "config" / (std::string(name) + ".json"),
                           root / "assets" / "config" / (std::string(name) + ".json"));
         }
@@ -88,7 +86,8 @@ private:
 constexpr const char* GoodGameData = R"({"CaffeSceneName": "TestCafe", "SeaSceneName": "TestSea"})";
 constexpr const char* GoodScriptables = R"({"scriptables": [{"kind": "GameDataSO", "asset": "GameDataSO"},
     {"kind": "ExperienceStorageSO", "asset": "ExperienceStorageConfig"},
-    {"kind": "PlayerSeaUpgradeSO", "asset": "PlayerSeaUpgrade"}]})";
+    {"kind": "PlayerSeaUpgradeSO", "asset": "PlayerSeaUpgrade"},
+    {"kind": "PassiveCafeConfig", "asset": "PassiveCafeConfig"}]})";
 
 // Placed in a scene by a content builder: records the scene services it was wired with.
 class ServiceProbe : public Engine::Injectable<ServiceProbe> {
@@ -124,7 +123,6 @@ void CafeServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Caffe::PlayerService>(nullptr, nullptr);
     scene.World.CreateGameObject("Visitors", &root)->AddComponent<Cafe::Visitors::VisitorsService>();
     scene.World.CreateGameObject("Screens", &root)->AddComponent<Services::Caffe::CaffeUIService>();
-    scene.World.CreateGameObject("Passive", &root)->AddComponent<Services::Caffe::PassiveCafeService>();
     scene.World.CreateGameObject("Tasks", &root)->AddComponent<Services::Caffe::TasksService>();
 }
 
@@ -135,6 +133,7 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)
         ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
+    scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
 }
 
 class CompositionTest : public ::testing::Test {
