@@ -33,6 +33,7 @@ void UpgradesModel(Engine::Transform& holder) {
     GameObject* rack = CafeParts::Child(holder, "Rack", {0.0f, 0.0f, -0.4f});
     const Engine::Color wood{0.62f, 0.42f, 0.26f, 1.0f};
     Models::AddPart(*rack, "Base", Engine::MeshBuilder::RoundedBox({2.0f, 0.3f, 0.6f}, 0.05f, 1), wood, {0.0f, 0.15f, 0.0f});
+    Models::ShadowRow(*rack, 2.2f, 0.8f);
     Models::AddPart(*rack, "Rail", Engine::MeshBuilder::Box({2.0f, 0.08f, 0.12f}), wood, {0.0f, 1.3f, -0.15f});
     for (float x : {-0.95f, 0.95f})
         Models::AddPart(*rack, "Post", Engine::MeshBuilder::Box({0.1f, 1.4f, 0.1f}), wood, {x, 0.7f, -0.15f});
@@ -46,6 +47,7 @@ void UpgradesModel(Engine::Transform& holder) {
     GameObject* tank = CafeParts::Child(holder, "Tank", {1.4f, 0.0f, -0.2f});
     Models::AddPart(*tank, "Body", Engine::MeshBuilder::Capsule(0.22f, 1.1f, 10, 3), {0.95f, 0.78f, 0.2f, 1.0f},
                     {0.0f, 0.55f, 0.0f});
+    Models::ShadowRow(*tank, 0.5f, 0.5f);
     Models::AddPart(*tank, "Valve", Engine::MeshBuilder::Cylinder(0.06f, 0.15f, 6), {0.3f, 0.3f, 0.32f, 1.0f},
                     {0.0f, 1.15f, 0.0f});
     GameObject* flag = CafeParts::Child(holder, "Flag", {-1.4f, 0.0f, -0.2f});

@@ -10,7 +10,7 @@ namespace Content::Scripts::Cafe::Area {
 
 void UpgradesArea::SetUpgradesData(Items::InputTrigger* trigger) { inputTrigger = trigger; }
 
-void UpgradesArea::Construct(Services::Caffe::CaffeUIService& caffeUIService) { uiService = &caffeUIService; }
+void UpgradesArea::Construct(Services::Caffe::CaffeUIService* caffeUIService) { uiService = caffeUIService; }
 
 void UpgradesArea::Init(const AreaData& data) {
     BaseArea::Init(data);

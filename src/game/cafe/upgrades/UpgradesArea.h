@@ -18,7 +18,8 @@ class UpgradesArea : public Engine::Injectable<UpgradesArea, BaseArea> {
 public:
     // Scene data: the mat's zone (under the model holder, so it works only once bought).
     void SetUpgradesData(Items::InputTrigger* trigger);
-    void Construct(Services::Caffe::CaffeUIService& caffeUIService);
+    // The cafe's screens are optional: without them the mat opens nothing (logged).
+    void Construct(Services::Caffe::CaffeUIService* caffeUIService);
 
     void Init(const AreaData& data) override;
     void OpenUpgradeScreen();

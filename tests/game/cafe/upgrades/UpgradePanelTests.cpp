@@ -333,7 +333,7 @@ TEST_F(UpgradePanelTest, TheUpgradesAreaOpensThePanelWhenThePlayerStepsIn) {
     auto* trigger = tw.Create("Spot")->AddComponent<Cafe::Items::InputTrigger>(nullptr, 0u);
     area->SetUpgradesData(trigger);
     static_cast<Cafe::Area::BaseArea*>(area)->Construct(*storage);
-    area->Construct(*ui);
+    area->Construct(ui);
     Save::SavesDataObject::AreaSaveDatass::AreaData bought;
     bought.SetPurchased(true);
     area->Init(bought);
