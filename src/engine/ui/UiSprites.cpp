@@ -1,5 +1,7 @@
 #include "engine/ui/UiSprites.h"
 
+#include "engine/ui/UiIconPainter.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,91 +12,17 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<std::string_view, 20> KnownNames{
+using namespace UiIcons;
+
+constexpr std::array<std::string_view, 29> KnownNames{
     UiSprites::Circle,   UiSprites::Ring,     UiSprites::RoundedPanel, UiSprites::Coin,   UiSprites::Fish,
     UiSprites::Pearl,    UiSprites::Gear,     UiSprites::Star,         UiSprites::Knob,   UiSprites::SwitchOn,
     UiSprites::SwitchOff, UiSprites::Harpoon1, UiSprites::Harpoon2,    UiSprites::Harpoon3, UiSprites::Heart,
-    UiSprites::Bubbles,  UiSprites::Bolt,     UiSprites::Flipper,      UiSprites::Lock,   UiSprites::Arrow};
+    UiSprites::Bubbles,  UiSprites::Bolt,     UiSprites::Flipper,      UiSprites::Lock,   UiSprites::Arrow,
+    UiSprites::Grill,    UiSprites::Table,    UiSprites::Fridge,       UiSprites::Chef,   UiSprites::Waiter,
+    UiSprites::Lamp,     UiSprites::Plant,    UiSprites::Parasol,      UiSprites::Bell};
 constexpr size_t FirstPainted = 3;
 
-struct Rgba {
-    float r, g, b, a;
-};
-
-// Shapes in unit space: x from 0 (left) to the aspect ratio, y from 0 (bottom) to 1.
-using Shape = std::function<bool(float, float)>;
-
-Shape Disc(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-Shape Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) { return ((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry) <= 1.0f; };
-}
-Shape Polygon(std::vector<std::array<float, 2>> p) {
-    return [p = std::move(p)](float x, float y) {
-        bool inside = false;
-        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-            if ((p[i][1] > y) != (p[j][1] > y) &&
-                x < (p[j][0] - p[i][0]) * (y - p[i][1]) / (p[j][1] - p[i][1]) + p[i][0])
-                inside = !inside;
-        return inside;
-    };
-}
-// A box with fully rounded ends (a pill) from x0 to x1, y0 to y1.
-Shape Pill(float x0, float y0, float x1, float y1) {
-    const float r = (y1 - y0) * 0.5f, cy = (y0 + y1) * 0.5f;
-    return [=](float x, float y) {
-        const float px = std::clamp(x, x0 + r, x1 - r);
-        return (x - px) * (x - px) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-Shape Minus(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
-}
-
-// Paints shapes one over the other, each pixel sampled 4 x 4 times for soft edges.
-class Painter {
-public:
-    Painter(int w, int h) : width(w), height(h), px(static_cast<size_t>(w) * h * 4, 0.0f) {}
-
-    void Fill(const Shape& shape, Rgba c) {
-        const float unit = static_cast<float>(height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy)
-                    for (int sx = 0; sx < 4; ++sx)
-                        hits += shape((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f) / unit,
-                                      (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f) / unit);
-                if (hits == 0) continue;
-                const float a = c.a * static_cast<float>(hits) / 16.0f;
-                float* p = &px[(static_cast<size_t>(y) * width + x) * 4];
-                // Straight alpha "over".
-                const float outA = a + p[3] * (1.0f - a);
-                if (outA <= 0.0f) continue;
-                p[0] = (c.r * a + p[0] * p[3] * (1.0f - a)) / outA;
-                p[1] = (c.g * a + p[1] * p[3] * (1.0f - a)) / outA;
-                p[2] = (c.b * a + p[2] * p[3] * (1.0f - a)) / outA;
-                p[3] = outA;
-            }
-    }
-
-    UiSprites::Painted Done() const {
-        UiSprites::Painted out{width, height, std::vector<uint8_t>(px.size())};
-        for (size_t i = 0; i < px.size(); ++i)
-            out.rgba[i] = static_cast<uint8_t>(std::clamp(px[i], 0.0f, 1.0f) * 255.0f + 0.5f);
-        return out;
-    }
-
-private:
-    int width, height;
-    std::vector<float> px;
-};
-
-constexpr Rgba Hex(uint32_t rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, a};
-}
 
 void PaintCoin(Painter& p) {
     p.Fill(Disc(0.5f, 0.48f, 0.46f), Hex(0xB87A16));   // the edge seen below the face
@@ -151,12 +79,6 @@ void PaintSwitch(Painter& p, Rgba track) {
     p.Fill(Minus(Pill(0.02f, 0.02f, 1.98f, 0.98f), Pill(0.08f, 0.12f, 1.92f, 0.98f)), Hex(0x000000, 0.12f));
 }
 
-// A straight bar from (x0, y0) to (x1, y1), `half` wide on each side.
-Shape Bar(float x0, float y0, float x1, float y1, float half) {
-    const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy);
-    const float nx = -dy / len * half, ny = dx / len * half;
-    return Polygon({{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}});
-}
 
 // The harpoons lie on the diagonal, butt bottom-left, tip top-right: a point `t` along it (0 butt,
 // 1 tip) and `side` across it (positive to the upper left).
@@ -290,7 +212,7 @@ UiSprites::Painted UiSprites::Paint(std::string_view name, int size) {
     else if (SameName(name, Flipper)) PaintFlipper(p);
     else if (SameName(name, Lock)) PaintLock(p);
     else if (SameName(name, Arrow)) PaintArrow(p);
-    else PaintSwitch(p, Hex(0xA3ADB8));
+    else if (!PaintPlaceIcon(name, p)) PaintSwitch(p, Hex(0xA3ADB8));
     return p.Done();
 }
 

@@ -186,8 +186,11 @@ TEST(UiSprites, KnownNamesAreTheRenderersInAnyCase) {
                           Case{"star", true}, Case{"switchon", true}, Case{"harpoon2", true}, Case{"Lock", true},
                           Case{"Harpoon4", false}, Case{"Starfish", false}, Case{"Circle ", false}, Case{"Circl", false}})
         EXPECT_EQ(UiSprites::IsKnown(k.name), k.known) << '"' << k.name << '"';
-    EXPECT_EQ(UiSprites::KnownList(),
-              "Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff, Harpoon1, Harpoon2, "
-              "Harpoon3, Heart, Bubbles, Bolt, Flipper, Lock, Arrow");
-    EXPECT_EQ(UiSprites::Known().size(), 20u);
+    // The list a message names is every known sprite once, in order, comma separated.
+    std::string list;
+    for (std::string_view k : UiSprites::Known()) list += (list.empty() ? "" : ", ") + std::string(k);
+    EXPECT_EQ(UiSprites::KnownList(), list);
+    EXPECT_TRUE(list.starts_with("Circle, Ring, RoundedPanel, Coin")) << list;
+    for (std::string_view place : {"Grill", "Table", "Fridge", "Chef", "Waiter", "Lamp", "Plant", "Parasol", "Bell"})
+        EXPECT_TRUE(UiSprites::IsPainted(place)) << place;
 }
