@@ -7,6 +7,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldLayers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
@@ -99,8 +102,10 @@ const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view spri
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {
+    drawnCanvases.clear();
     if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), canvas);
-    DrawJoysticks(canvas);
+    // Sticks whose canvas was not drawn (or that have none) go on top of everything.
+    DrawJoysticks(canvas, nullptr);
 }
 
 void UiRenderer::WarnUnknownMaterial(std::string_view material) {
@@ -173,6 +178,9 @@ void UiRenderer::DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D&
             else
                 DrawQuad(canvas, item, Bounds(item.corners), range.scaleFactor);
         }
+        // A stick is drawn with its own canvas, so a panel on a canvas above covers it.
+        drawnCanvases.push_back(range.canvas);
+        DrawJoysticks(canvas, range.canvas);
     }
 }
 
@@ -203,9 +211,13 @@ void UiRenderer::DrawWorldLists(const std::vector<UiCanvasDrawList>& lists, cons
     }
 }
 
-void UiRenderer::DrawJoysticks(Canvas2D& canvas) {
+void UiRenderer::DrawJoysticks(Canvas2D& canvas, const Canvas* owner) {
     world.ForEachObjectOfType<Joystick>([&](Joystick* stick) {
         if (!stick->IsShown() || !stick->IsActiveAndEnabled()) return true;
+        const Canvas* own = OwningCanvas(*stick);
+        if (owner ? own != owner
+                  : own && std::find(drawnCanvases.begin(), drawnCanvases.end(), own) != drawnCanvases.end())
+            return true;
         float r = stick->RadiusPixels();
         Vector2 base = stick->BasePosition();
         // Semi-transparent so the scene under the thumb stays readable.
@@ -214,6 +226,12 @@ void UiRenderer::DrawJoysticks(Canvas2D& canvas) {
         canvas.DrawCircle(stick->HandlePosition(), r * 0.45f, {1.0f, 1.0f, 1.0f, 0.7f});
         return true;
     });
+}
+
+const Canvas* UiRenderer::OwningCanvas(const Joystick& stick) {
+    for (const Transform* t = &stick.GetTransform(); t; t = t->Parent())
+        if (const Canvas* c = t->GetGameObject().GetComponent<Canvas>()) return c;
+    return nullptr;
 }
 
 }  // namespace Engine
