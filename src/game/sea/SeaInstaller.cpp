@@ -1,6 +1,6 @@
 #include "game/sea/SeaInstaller.h"
 
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/economy/ExperienceService.h"
 #include "game/economy/Wallet.h"
 #include "game/frame/boot/AssetFactoryService.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/HapticService.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSeaBar.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"

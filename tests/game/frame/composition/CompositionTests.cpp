@@ -8,7 +8,7 @@
 #include "game/config/Registries.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/ui/CaffeUIService.h"

@@ -1,7 +1,7 @@
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/config/AssetDatabase.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/save/InitialSaveData.h"

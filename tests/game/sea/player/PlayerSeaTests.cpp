@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "game/audio/HapticService.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/sea/player/PlayerSea.h"
 #include "game/sea/player/PlayerSeaBar.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"
