@@ -30,6 +30,7 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/level/UiDepthProgressView.h"
 
+#include "game/sea/bonus/SeaBonusContent.h"
 #include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/sea/player/DiverSceneContent.h"
 
@@ -166,6 +167,7 @@ void AddSeaScene(GameContent& game) {
     game.AddSeaContent(&SeaScene::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
+    Bonus::AddSeaBonuses(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

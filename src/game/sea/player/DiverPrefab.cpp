@@ -23,6 +23,7 @@ using Engine::GameObject;
 using Engine::MeshBuilder;
 using Engine::Vector3;
 namespace Models = Engine::Models;
+using SO::Sea::BonusHealthSO;
 
 namespace {
 
@@ -124,7 +125,7 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning) {
         DiverBody::Parts parts{settings, flash, PlayerMovement(moveParts), PlayerRig(aimTarget, armReach, torsoAim),
                                PlayerAnimator(animator, events)};
         root.AddComponent<DiverBody>(std::move(parts));
-        Content::Scripts::Sea::Player::AddPlayerSea(root);
+        Content::Scripts::Sea::Player::AddPlayerSea(root, tuning.BonusHealth ? *tuning.BonusHealth : BonusHealthSO{});
     };
     return p;
 }

@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/HapticService.h"
 #include "game/frame/input/JoystickService.h"
+#include "game/sea/fish/DiverPrey.h"
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSeaBar.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"
@@ -38,6 +40,7 @@ void PlayerSea::SetData(const Parts& parts) {
     playerBar = Engine::Ref<PlayerSeaBar>(parts.bar);
     playerFind = parts.find;
     body = Engine::Ref<Content::Scripts::Player::Sea::DiverBody>(parts.body);
+    playerHealth = Health::PlayerHealth(parts.bonusHealthSO);
 }
 
 void PlayerSea::Init(const Services& services) {
@@ -47,14 +50,25 @@ void PlayerSea::Init(const Services& services) {
     joystickService = services.joystick;
     hapticService = services.haptics;
     seaLevelService = services.seaLevelService;
+    oxygenService = services.oxygen;
     // 2. Swimming freely from the start.
     if (PlayerSeaStateMachine* machine = playerSeaStateMachine.Get()) machine->Init(this);
     else Engine::Log::Error("PlayerSea on {}: no state machine; the diver does nothing", GetGameObject().Name());
     // 3. The floating bar, hidden until the first hit.
     if (PlayerSeaBar* bar = playerBar.Get()) bar->Init();
-    // 4. and 5. Health and the weapon come with their parts. 6., 7. and 9. The movement, the camera's
+    // 4. Full health from the saved upgrade.
+    auto* diverBody = body.Get();
+    playerHealth.Init(GetTransform(), playerBar.Get(), diverBody ? diverBody->Flash() : nullptr, services.upgrades,
+                      services.storage, hapticService);
+    // 5. The weapon comes with its part. 6., 7. and 9. The movement, the camera's
     // follow point and the rig are the body's, set up by the sea's player service as it spawns the
-    // diver. 8. The target search and 10. death come with the weapon and the health.
+    // diver. 8. The target search comes with the weapon.
+    // 10. Death, and the fishes' rams landing on the diver's health.
+    deadSubscription = playerHealth.OnDead.Add([this] { Dead(); });
+    auto* prey = GetGameObject().GetComponent<Fish::DiverPrey>();
+    if (!prey) prey = GetGameObject().AddComponent<Fish::DiverPrey>();
+    prey->SetDiver(this);
+    ramSubscription = prey->OnRammed.Add([this](float damage) { playerHealth.TakeDamage(damage); });
 }
 
 void PlayerSea::Update() {
@@ -77,9 +91,15 @@ void PlayerSea::TakeBonus(ESeaBonus eSeaBonus) {
         if (auto* b = body.Get()) b->Movement().BonusMovement();
         return;
     case ESeaBonus::Oxygen:
+        if (hapticService) hapticService->PlayHaptic();
+        if (oxygenService) oxygenService->BonusOxygen();
+        return;
     case ESeaBonus::Health:
+        if (hapticService) hapticService->PlayHaptic();
+        playerHealth.BonusHeal();
+        return;
     case ESeaBonus::AttackSpeed:
-        // The pulse first, then the bonus's own effect on oxygen, health or fire rate.
+        // The pulse first, then the weapon's faster fire once the diver carries it.
         if (hapticService) hapticService->PlayHaptic();
         return;
     }
@@ -87,7 +107,12 @@ void PlayerSea::TakeBonus(ESeaBonus eSeaBonus) {
                        GetGameObject().Name(), static_cast<int>(eSeaBonus));
 }
 
-void PlayerSea::Dead() { isDead = true; }
+void PlayerSea::Dead() {
+    if (isDead) return;
+    isDead = true;
+    // The end of the dive takes it from here.
+    Engine::Log::Info("The diver died: the dive is over");
+}
 
 void PlayerSea::PlayFinalHarpoon() {
     // 1. No state runs any more.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
+#include "game/sea/health/PlayerHealth.h"
 #include "game/sea/player/ESeaBonus.h"
 
 namespace Content::Scripts::Services {
@@ -17,6 +19,9 @@ class SeaLevelService;
 }
 namespace Content::Scripts::Player::Sea {
 class DiverBody;
+}
+namespace Content::Scripts::Sea::Oxygen {
+class SeaOxygenService;
 }
 
 namespace Content::Scripts::Sea::Player {
@@ -41,6 +46,8 @@ public:
         PlayerSeaTargeting* find = nullptr;
         // What swims, leans, aims, animates and leads the camera.
         Content::Scripts::Player::Sea::DiverBody* body = nullptr;
+        // How much the health bonus heals.
+        SO::Sea::BonusHealthSO bonusHealthSO{};
     };
     void SetData(const Parts& parts);
 
@@ -51,6 +58,9 @@ public:
         Storage::StorageService* storage = nullptr;
         Content::Scripts::Services::HapticService* haptics = nullptr;
         Content::Scripts::Services::AudioService* audio = nullptr;
+        // The health upgrade; without it the diver dives with a fallback health.
+        const SO::Upgrades::PlayerSeaUpgradeSO* upgrades = nullptr;
+        Oxygen::SeaOxygenService* oxygen = nullptr;
     };
     void Init(const Services& services);
 
@@ -71,6 +81,7 @@ public:
     PlayerSeaBar* PlayerBar() const { return playerBar.Get(); }
     PlayerSeaStateMachine* StateMachine() const { return playerSeaStateMachine.Get(); }
     Level::SeaLevelService* SeaLevelService() const { return seaLevelService; }
+    Health::PlayerHealth& PlayerHealth() { return playerHealth; }
 
     // The exit's timings, from the moment it starts, in real seconds.
     static constexpr float HarpoonAnimationDelay = 0.1f;
@@ -87,6 +98,10 @@ private:
     Content::Scripts::Services::JoystickService* joystickService = nullptr;
     Content::Scripts::Services::HapticService* hapticService = nullptr;
     Level::SeaLevelService* seaLevelService = nullptr;
+    Oxygen::SeaOxygenService* oxygenService = nullptr;
+    Health::PlayerHealth playerHealth;
+    Engine::Subscription deadSubscription;
+    Engine::Subscription ramSubscription;
     bool isDead = false;
     bool isPlayerDontDetection = false;
     bool initialised = false;

@@ -12,7 +12,7 @@
 
 namespace Content::Scripts::Sea::Player {
 
-void AddPlayerSea(Engine::GameObject& root) {
+void AddPlayerSea(Engine::GameObject& root, const SO::Sea::BonusHealthSO& bonusHealth) {
     auto* body = root.GetComponent<Content::Scripts::Player::Sea::DiverBody>();
     if (!body) {
         Engine::Log::Error("{}: a diver without a body cannot swim; no PlayerSea", root.Name());
@@ -28,6 +28,7 @@ void AddPlayerSea(Engine::GameObject& root) {
     PlayerSea::Parts parts;
     parts.stateMachine = machine;
     parts.body = body;
+    parts.bonusHealthSO = bonusHealth;
     root.AddComponent<PlayerSea>()->SetData(parts);
 }
 
