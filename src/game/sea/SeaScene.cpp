@@ -28,6 +28,7 @@
 #include "game/sea/level/SeaLevelLayout.h"
 #include "game/sea/level/SeaLevelPrefab.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
 
 #include "game/sea/bonus/SeaBonusContent.h"
@@ -167,6 +168,7 @@ void AddSeaScene(GameContent& game) {
     game.AddSeaContent(&SeaScene::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
+    Weapons::AddWeaponContent(game);
     Bonus::AddSeaBonuses(game);
 }
 

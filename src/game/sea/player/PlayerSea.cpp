@@ -11,6 +11,7 @@
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSeaBar.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"
+#include "game/sea/weapon/PlayerFinalHarpoon.h"
 
 namespace Content::Scripts::Sea::Player {
 
@@ -38,8 +39,10 @@ void TweenAxis(Engine::GameObject& diver, int axis, float by, float duration) {
 void PlayerSea::SetData(const Parts& parts) {
     playerSeaStateMachine = Engine::Ref<PlayerSeaStateMachine>(parts.stateMachine);
     playerBar = Engine::Ref<PlayerSeaBar>(parts.bar);
-    playerFind = parts.find;
+    playerFind = parts.find ? parts.find : &ownFind;
     body = Engine::Ref<Content::Scripts::Player::Sea::DiverBody>(parts.body);
+    playerWeapon = parts.weapon;
+    playerFinalHarpoon = Engine::Ref<Weapons::PlayerFinalHarpoon>(parts.finalHarpoon);
     playerHealth = Health::PlayerHealth(parts.bonusHealthSO);
 }
 
@@ -60,9 +63,12 @@ void PlayerSea::Init(const Services& services) {
     auto* diverBody = body.Get();
     playerHealth.Init(GetTransform(), playerBar.Get(), diverBody ? diverBody->Flash() : nullptr, services.upgrades,
                       services.storage, hapticService);
-    // 5. The weapon comes with its part. 6., 7. and 9. The movement, the camera's
-    // follow point and the rig are the body's, set up by the sea's player service as it spawns the
-    // diver. 8. The target search comes with the weapon.
+    // 5. The gun's stats from the saved upgrades.
+    playerWeapon.Init(services.seaPoolService, services.upgrades, services.storage, services.haptics, services.audio);
+    // 6., 7. and 9. The movement, the camera's follow point and the rig are the body's, set up by the
+    // sea's player service as it spawns the diver.
+    // 8. The search copies the gun's range, so it comes after the gun.
+    if (playerFind == &ownFind) ownFind.Init(GetTransform(), services.seaFishService, playerWeapon, seaLevelService);
     // 10. Death, and the fishes' rams landing on the diver's health.
     deadSubscription = playerHealth.OnDead.Add([this] { Dead(); });
     auto* prey = GetGameObject().GetComponent<Fish::DiverPrey>();
@@ -74,6 +80,7 @@ void PlayerSea::Init(const Services& services) {
 void PlayerSea::Update() {
     if (PlayerSeaBar* bar = playerBar.Get()) bar->UpdateBar();
     if (auto* b = body.Get()) b->Movement().BonusUpdate();
+    playerWeapon.BonusUpdate();
 }
 
 void PlayerSea::EnableBossFightState(bool value) {
@@ -90,6 +97,10 @@ void PlayerSea::TakeBonus(ESeaBonus eSeaBonus) {
         if (hapticService) hapticService->PlayHaptic();
         if (auto* b = body.Get()) b->Movement().BonusMovement();
         return;
+    case ESeaBonus::AttackSpeed:
+        if (hapticService) hapticService->PlayHaptic();
+        playerWeapon.BonusAttackSpeed();
+        return;
     case ESeaBonus::Oxygen:
         if (hapticService) hapticService->PlayHaptic();
         if (oxygenService) oxygenService->BonusOxygen();
@@ -97,10 +108,6 @@ void PlayerSea::TakeBonus(ESeaBonus eSeaBonus) {
     case ESeaBonus::Health:
         if (hapticService) hapticService->PlayHaptic();
         playerHealth.BonusHeal();
-        return;
-    case ESeaBonus::AttackSpeed:
-        // The pulse first, then the weapon's faster fire once the diver carries it.
-        if (hapticService) hapticService->PlayHaptic();
         return;
     }
     Engine::Log::Error("PlayerSea.TakeBonus on {}: argument out of range, parameter \"eSeaBonus\" is {}; nothing taken",
@@ -132,7 +139,10 @@ void PlayerSea::PlayFinalHarpoon() {
     Invoke(HarpoonAnimationDelay, [this] {
         if (auto* b = body.Get()) b->Animator().PlayerFinalHarpon();
     }, true);
-    Invoke(HarpoonPullDelay, [this] { TweenAxis(GetGameObject(), 2, 3.0f, HarpoonPullDuration); }, true);
+    Invoke(HarpoonPullDelay, [this] {
+        if (auto* rope = playerFinalHarpoon.Get()) rope->Play();
+        TweenAxis(GetGameObject(), 2, 3.0f, HarpoonPullDuration);
+    }, true);
     Invoke(HarpoonRiseDelay, [this] { TweenAxis(GetGameObject(), 1, 10.0f, HarpoonRiseDuration); }, true);
 }
 

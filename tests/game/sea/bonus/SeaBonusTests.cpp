@@ -55,7 +55,10 @@ protected:
         root->AddComponent<Engine::SphereCollider>()->SetRadius(0.45f);
         auto* diver = root->AddComponent<Sea::Player::PlayerSea>();
         Engine::LogCapture quiet;  // a diver without states says so
-        diver->Init({nullptr, nullptr, storage, nullptr, nullptr, &upgrades, nullptr});
+        Sea::Player::PlayerSea::Services services;
+        services.storage = storage;
+        services.upgrades = &upgrades;
+        diver->Init(services);
         return diver;
     }
 

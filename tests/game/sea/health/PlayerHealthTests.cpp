@@ -125,7 +125,11 @@ TEST_F(PlayerHealthTest, RamsOnTheDiverTakeItsHealthAndKillItOnce) {
     diver->SetData(parts);
     {
         Engine::LogCapture quiet;  // a diver without states says so
-        diver->Init({nullptr, nullptr, storage, haptics, nullptr, &upgrades, nullptr});
+        Sea::Player::PlayerSea::Services services;
+        services.storage = storage;
+        services.haptics = haptics;
+        services.upgrades = &upgrades;
+        diver->Init(services);
     }
     auto* prey = root->GetComponent<Sea::Fish::DiverPrey>();
     ASSERT_NE(prey, nullptr);

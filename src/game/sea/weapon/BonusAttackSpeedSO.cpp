@@ -1,4 +1,4 @@
-#include "game/sea/bonus/BonusAttackSpeedSO.h"
+#include "game/sea/weapon/BonusAttackSpeedSO.h"
 
 #include "game/config/ConfigReader.h"
 
