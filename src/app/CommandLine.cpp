@@ -52,7 +52,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
     cli.add_option("--assets", assets, "Game data folder to load instead of the built-in one")
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
-    cli.add_flag("--debug-keys", out.run.debugKeys, "Enable the debug keys (A adds an item to the carried stack; W, E and R add 1, 5 and 150 experience)");
+    cli.add_flag("--debug-keys", out.run.debugKeys, "Enable the debug keys (A adds an item to the carried stack; W, E and R add 1, 5 and 150 experience; in the sea, O pauses or resumes the oxygen and I adds 5 s of it)");
     cli.add_option("--scene", out.scene,
                    "Game (default: from the boot scene to the cafe), Sea (straight into a dive from the save) or "
                    "Demo (the renderer showcase)")

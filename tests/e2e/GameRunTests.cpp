@@ -70,14 +70,15 @@ TEST(GameRun, HelpListsEveryOption) {
                                "--assets", "--debug-keys", "--version", "--landscape", "--record", "--replay", "--script"})
         EXPECT_NE(r.output.find(option), std::string::npos) << option;
     // The scenes one can name, one placeholder per option (not the parser's type and range), the
-    // exit codes, the debug keys that work and none that does nothing yet (the oxygen keys).
+    // exit codes and the debug keys, the sea's oxygen keys among them.
     EXPECT_NE(r.output.find("--scene NAME"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Game ("), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Demo ("), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--fixed-dt SECONDS "), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("64 a bad command line"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("W, E and R add 1, 5 and 150 experience"), std::string::npos) << r.output;
-    for (const char* noise : {"INT", "FLOAT", "TEXT", "Excludes", "O and I", "O, I"})
+    EXPECT_NE(r.output.find("O pauses or resumes the oxygen and I adds 5 s of it"), std::string::npos) << r.output;
+    for (const char* noise : {"INT", "FLOAT", "TEXT", "Excludes"})
         EXPECT_EQ(r.output.find(noise), std::string::npos) << noise << " in:\n" << r.output;
     RunResult v = RunGame("--version");
     EXPECT_EQ(v.code, 0);

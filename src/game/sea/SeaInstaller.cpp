@@ -10,6 +10,7 @@
 #include "game/sea/drops/SeaDropService.h"
 #include "game/sea/fish/SeaFishService.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/sea/pools/SeaPoolService.h"
 
@@ -25,6 +26,8 @@ void SeaInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::JoystickService>(container);
     BindService<Services::Sea::SeaDropService>(container);
     BindService<Services::Sea::SeaFishService>(container);
+    // The drops send oxygen loot to the supply through its bubble interface.
+    container.BindComponent<Sea::Oxygen::SeaOxygenService>(GetGameObject()).AlsoAs<Sea::Drops::ISeaOxygenDrops>();
     BindService<Sea::Level::SeaLevelService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();

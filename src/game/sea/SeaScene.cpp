@@ -31,6 +31,7 @@
 #include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
 
+#include "game/sea/bonus/SeaBonusContent.h"
 #include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/sea/player/DiverSceneContent.h"
 
@@ -168,6 +169,7 @@ void AddSeaScene(GameContent& game) {
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
     Weapons::AddWeaponContent(game);
+    Bonus::AddSeaBonuses(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

@@ -9,6 +9,7 @@
 #include "game/frame/boot/LevelSelectorService.h"
 #include "game/sea/level/SeaLevel.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSea.h"
 #include "game/sea/player/PlayerService.h"
@@ -22,10 +23,11 @@ void SeaLevelService::SetData(Parts parts) {
 }
 
 void SeaLevelService::Construct(Services::AssetFactoryService& factory, Services::LevelSelectorService& selector,
-                                Services::Sea::PlayerService* players) {
+                                Services::Sea::PlayerService* players, Oxygen::SeaOxygenService* oxygen) {
     assetFactoryService = &factory;
     levelSelectorService = &selector;
     playerService = players;
+    seaOxygenService = oxygen;
 }
 
 void SeaLevelService::InitLevel() {
@@ -71,7 +73,8 @@ void SeaLevelService::JoinBossRoom() {
     // The room closes behind the diver, and its trigger goes: it is joined once.
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(true);
     if (Cafe::Items::InputTrigger* trigger = inputTrigger.Get()) trigger->GetGameObject().SetActive(false);
-    // 3. The oxygen pauses here once the dive has its supply.
+    // 3. The air stops running out while the boss is fought.
+    if (seaOxygenService) seaOxygenService->EnableTimer(false);
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(false);
     // 5. Fish no longer notice the diver. (6. The boss wakes, and its wake-up starts the fight.)
     if (Player::PlayerSea* player = Diver()) player->EnablePlayerDontDetection(true);

@@ -26,6 +26,9 @@ class InputTrigger;
 namespace Content::Scripts::Sea::Player {
 class PlayerSea;
 }
+namespace Content::Scripts::Sea::Oxygen {
+class SeaOxygenService;
+}
 
 namespace Content::Scripts::Sea::Level {
 
@@ -53,7 +56,8 @@ public:
     void SetData(Parts parts);
 
     void Construct(Services::AssetFactoryService& assetFactoryService,
-                   Services::LevelSelectorService& levelSelectorService, Services::Sea::PlayerService* playerService);
+                   Services::LevelSelectorService& levelSelectorService, Services::Sea::PlayerService* playerService,
+                   Oxygen::SeaOxygenService* oxygenService = nullptr);
 
     void InitLevel();
     void JoinBossRoom();
@@ -82,6 +86,7 @@ private:
     Services::AssetFactoryService* assetFactoryService = nullptr;
     Services::LevelSelectorService* levelSelectorService = nullptr;
     Services::Sea::PlayerService* playerService = nullptr;
+    Oxygen::SeaOxygenService* seaOxygenService = nullptr;
 };
 
 }  // namespace Content::Scripts::Sea::Level

@@ -24,6 +24,7 @@ using Engine::GameObject;
 using Engine::MeshBuilder;
 using Engine::Vector3;
 namespace Models = Engine::Models;
+using SO::Sea::BonusHealthSO;
 
 namespace {
 
@@ -127,7 +128,7 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning, const SO::Wea
         root.AddComponent<DiverBody>(std::move(parts));
         // The exit's rope drops to the diver's shoulders from above the picture.
         Content::Scripts::Sea::Weapons::WeaponPrefab::BuildFinalHarpoon(root, {0.0f, 0.9f, 0.0f}, gun);
-        Content::Scripts::Sea::Player::AddPlayerSea(root, playerWeapon);
+        Content::Scripts::Sea::Player::AddPlayerSea(root, playerWeapon, tuning.BonusHealth ? *tuning.BonusHealth : BonusHealthSO{});
     };
     return p;
 }

@@ -1,5 +1,6 @@
 #include "game/sea/player/DiverTemplateSO.h"
 
+#include "game/config/AssetDatabase.h"
 #include "game/config/ConfigReader.h"
 #include "game/config/VectorFields.h"
 
@@ -38,6 +39,7 @@ void DiverTemplateSO::Read(Config::ConfigReader& r) {
     FlashFields flash{Flash};
     r.Read("Flash", flash);
     r.Read("BonusMoveSpeed", BonusMoveSpeed);
+    if (r.Has("BonusHealth")) r.Read("BonusHealth", BonusHealth);
     r.Read("BodyRadius", BodyRadius, Config::Range<float>{0.1f, 2.0f});
     SuitColor = ReadColor(r, "SuitColor");
     TankColor = ReadColor(r, "TankColor");

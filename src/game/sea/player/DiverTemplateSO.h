@@ -3,7 +3,9 @@
 #include "engine/core/Math.h"
 #include "game/config/AnimatorControllerAsset.h"
 #include "game/sea/effects/MeshFlash.h"
-#include "game/sea/player/BonusMoveSpeedSO.h"
+#include "game/config/ConfigReader.h"
+#include "game/sea/bonus/BonusHealthSO.h"
+#include "game/sea/bonus/BonusMoveSpeedSO.h"
 #include "game/sea/player/PlayerSettings.h"
 
 namespace Content::Scripts::SO::Sea {
@@ -28,6 +30,8 @@ struct DiverTemplateSO {
     Player::Sea::PlayerSettings::Values Settings;
     Content::Scripts::Sea::Effects::MeshFlash::Settings Flash;
     BonusMoveSpeedSO BonusMoveSpeed;
+    // The health bonus asset ("BonusHealth"); without one the diver heals by the default share.
+    Config::AssetRef<BonusHealthSO> BonusHealth;
     float BodyRadius = 0.45f;  // metres, the diver's collision sphere
     Engine::Color SuitColor{0.1f, 0.15f, 0.25f, 1.0f};
     Engine::Color TankColor{0.95f, 0.75f, 0.1f, 1.0f};

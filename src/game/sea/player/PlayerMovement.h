@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "game/sea/player/BonusMoveSpeedSO.h"
+#include "game/sea/bonus/BonusMoveSpeedSO.h"
 
 namespace Engine {
 class Rigidbody;

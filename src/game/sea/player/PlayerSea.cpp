@@ -6,6 +6,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/audio/HapticService.h"
 #include "game/frame/input/JoystickService.h"
+#include "game/sea/fish/DiverPrey.h"
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSeaBar.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"
@@ -41,6 +43,7 @@ void PlayerSea::SetData(const Parts& parts) {
     body = Engine::Ref<Content::Scripts::Player::Sea::DiverBody>(parts.body);
     playerWeapon = parts.weapon;
     playerFinalHarpoon = Engine::Ref<Weapons::PlayerFinalHarpoon>(parts.finalHarpoon);
+    playerHealth = Health::PlayerHealth(parts.bonusHealthSO);
 }
 
 void PlayerSea::Init(const Services& services) {
@@ -50,19 +53,28 @@ void PlayerSea::Init(const Services& services) {
     joystickService = services.joystick;
     hapticService = services.haptics;
     seaLevelService = services.seaLevelService;
+    oxygenService = services.oxygen;
     // 2. Swimming freely from the start.
     if (PlayerSeaStateMachine* machine = playerSeaStateMachine.Get()) machine->Init(this);
     else Engine::Log::Error("PlayerSea on {}: no state machine; the diver does nothing", GetGameObject().Name());
     // 3. The floating bar, hidden until the first hit.
     if (PlayerSeaBar* bar = playerBar.Get()) bar->Init();
-    // 4. Health comes with its part.
+    // 4. Full health from the saved upgrade.
+    auto* diverBody = body.Get();
+    playerHealth.Init(GetTransform(), playerBar.Get(), diverBody ? diverBody->Flash() : nullptr, services.upgrades,
+                      services.storage, hapticService);
     // 5. The gun's stats from the saved upgrades.
     playerWeapon.Init(services.seaPoolService, services.upgrades, services.storage, services.haptics, services.audio);
     // 6., 7. and 9. The movement, the camera's follow point and the rig are the body's, set up by the
     // sea's player service as it spawns the diver.
     // 8. The search copies the gun's range, so it comes after the gun.
     if (playerFind == &ownFind) ownFind.Init(GetTransform(), services.seaFishService, playerWeapon, seaLevelService);
-    // 10. Death comes with the health.
+    // 10. Death, and the fishes' rams landing on the diver's health.
+    deadSubscription = playerHealth.OnDead.Add([this] { Dead(); });
+    auto* prey = GetGameObject().GetComponent<Fish::DiverPrey>();
+    if (!prey) prey = GetGameObject().AddComponent<Fish::DiverPrey>();
+    prey->SetDiver(this);
+    ramSubscription = prey->OnRammed.Add([this](float damage) { playerHealth.TakeDamage(damage); });
 }
 
 void PlayerSea::Update() {
@@ -90,16 +102,24 @@ void PlayerSea::TakeBonus(ESeaBonus eSeaBonus) {
         playerWeapon.BonusAttackSpeed();
         return;
     case ESeaBonus::Oxygen:
-    case ESeaBonus::Health:
-        // The pulse first, then the bonus's own effect on oxygen or health.
         if (hapticService) hapticService->PlayHaptic();
+        if (oxygenService) oxygenService->BonusOxygen();
+        return;
+    case ESeaBonus::Health:
+        if (hapticService) hapticService->PlayHaptic();
+        playerHealth.BonusHeal();
         return;
     }
     Engine::Log::Error("PlayerSea.TakeBonus on {}: argument out of range, parameter \"eSeaBonus\" is {}; nothing taken",
                        GetGameObject().Name(), static_cast<int>(eSeaBonus));
 }
 
-void PlayerSea::Dead() { isDead = true; }
+void PlayerSea::Dead() {
+    if (isDead) return;
+    isDead = true;
+    // The end of the dive takes it from here.
+    Engine::Log::Info("The diver died: the dive is over");
+}
 
 void PlayerSea::PlayFinalHarpoon() {
     // 1. No state runs any more.

@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Component.h"
+#include "engine/core/Subscription.h"
+#include "game/sea/health/PlayerHealth.h"
 #include "game/sea/player/ESeaBonus.h"
 #include "game/sea/player/PlayerFind.h"
 #include "game/sea/weapon/PlayerWeapon.h"
@@ -30,6 +32,9 @@ class PlayerFinalHarpoon;
 namespace Content::Scripts::Player::Sea {
 class DiverBody;
 }
+namespace Content::Scripts::Sea::Oxygen {
+class SeaOxygenService;
+}
 
 namespace Content::Scripts::Sea::Player {
 
@@ -57,6 +62,8 @@ public:
         Weapons::PlayerWeapon weapon{};
         // The rope harpoon of the exit.
         Weapons::PlayerFinalHarpoon* finalHarpoon = nullptr;
+        // How much the health bonus heals.
+        SO::Sea::BonusHealthSO bonusHealthSO{};
     };
     void SetData(const Parts& parts);
 
@@ -70,6 +77,7 @@ public:
         Content::Scripts::Services::Sea::SeaFishService* seaFishService = nullptr;
         Content::Scripts::Services::Sea::SeaPoolService* seaPoolService = nullptr;
         const SO::Upgrades::PlayerSeaUpgradeSO* upgrades = nullptr;
+        Oxygen::SeaOxygenService* oxygen = nullptr;
     };
     void Init(const Services& services);
 
@@ -92,6 +100,7 @@ public:
     PlayerSeaBar* PlayerBar() const { return playerBar.Get(); }
     PlayerSeaStateMachine* StateMachine() const { return playerSeaStateMachine.Get(); }
     Level::SeaLevelService* SeaLevelService() const { return seaLevelService; }
+    Health::PlayerHealth& PlayerHealth() { return playerHealth; }
 
     // The exit's timings, from the moment it starts, in real seconds.
     static constexpr float HarpoonAnimationDelay = 0.1f;
@@ -111,6 +120,10 @@ private:
     Content::Scripts::Services::JoystickService* joystickService = nullptr;
     Content::Scripts::Services::HapticService* hapticService = nullptr;
     Level::SeaLevelService* seaLevelService = nullptr;
+    Oxygen::SeaOxygenService* oxygenService = nullptr;
+    Health::PlayerHealth playerHealth;
+    Engine::Subscription deadSubscription;
+    Engine::Subscription ramSubscription;
     bool isDead = false;
     bool isPlayerDontDetection = false;
     bool initialised = false;

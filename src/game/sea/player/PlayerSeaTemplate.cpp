@@ -14,7 +14,8 @@
 
 namespace Content::Scripts::Sea::Player {
 
-void AddPlayerSea(Engine::GameObject& root, const Weapons::PlayerWeapon& weapon) {
+void AddPlayerSea(Engine::GameObject& root, const Weapons::PlayerWeapon& weapon,
+                  const SO::Sea::BonusHealthSO& bonusHealth) {
     auto* body = root.GetComponent<Content::Scripts::Player::Sea::DiverBody>();
     if (!body) {
         Engine::Log::Error("{}: a diver without a body cannot swim; no PlayerSea", root.Name());
@@ -32,6 +33,7 @@ void AddPlayerSea(Engine::GameObject& root, const Weapons::PlayerWeapon& weapon)
     parts.body = body;
     parts.weapon = weapon;
     parts.finalHarpoon = root.GetComponent<Weapons::PlayerFinalHarpoon>();
+    parts.bonusHealthSO = bonusHealth;
     root.AddComponent<PlayerSea>()->SetData(parts);
 }
 

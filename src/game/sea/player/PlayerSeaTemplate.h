@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/sea/bonus/BonusHealthSO.h"
+
 namespace Engine {
 class GameObject;
 }
@@ -12,8 +14,9 @@ namespace Content::Scripts::Sea::Player {
 
 // Puts the diver's aggregate on a diver template's root, beside its body: the state machine with
 // its three states (start: swimming freely) and the PlayerSea that drives them, holding `weapon` and
-// the root's final harpoon; the root goes on the diver's layer. A root without a body gets nothing
-// (logged).
-void AddPlayerSea(Engine::GameObject& diverRoot, const Weapons::PlayerWeapon& weapon);
+// the root's final harpoon; the root goes on the diver's layer, and the health bonus heals by
+// `bonusHealth`. A root without a body gets nothing (logged).
+void AddPlayerSea(Engine::GameObject& diverRoot, const Weapons::PlayerWeapon& weapon,
+                  const SO::Sea::BonusHealthSO& bonusHealth = {});
 
 }  // namespace Content::Scripts::Sea::Player

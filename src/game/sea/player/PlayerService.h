@@ -19,6 +19,9 @@ class PlayerSeaUpgradeSO;
 namespace Content::Scripts::Player::Sea {
 class DiverBody;
 }
+namespace Content::Scripts::Sea::Oxygen {
+class SeaOxygenService;
+}
 
 namespace Content::Scripts::Services::Sea {
 
@@ -38,7 +41,8 @@ public:
                    AssetProviderService& assetProviderService, Storage::StorageService& storageService,
                    const SO::Upgrades::PlayerSeaUpgradeSO& upgrades, HapticService* hapticService,
                    AudioService* audioService, SeaFishService* seaFishService = nullptr,
-                   SeaPoolService* seaPoolService = nullptr);
+                   SeaPoolService* seaPoolService = nullptr,
+                   Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygenService = nullptr);
 
     // The spawned diver; none when the game data has no diver template.
     Player::Sea::DiverBody* Diver() const { return diver.Get(); }

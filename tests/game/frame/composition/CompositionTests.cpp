@@ -30,6 +30,7 @@
 #include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/camera/CameraService.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
@@ -140,6 +141,7 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Drops", &root)->AddComponent<Services::Sea::SeaDropService>();
     scene.World.CreateGameObject("Fish", &root)->AddComponent<Services::Sea::SeaFishService>();
     scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
+    scene.World.CreateGameObject("Oxygen", &root)->AddComponent<Sea::Oxygen::SeaOxygenService>();
 }
 
 class CompositionTest : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "game/sea/player/BonusMoveSpeedSO.h"
+#include "game/sea/bonus/BonusMoveSpeedSO.h"
 
 #include "game/config/ConfigReader.h"
 

@@ -1,0 +1,11 @@
+#include "game/sea/bonus/BonusHealthSO.h"
+
+#include "game/config/ConfigReader.h"
+
+namespace Content::Scripts::SO::Sea {
+
+void BonusHealthSO::Read(Config::ConfigReader& r) {
+    r.Read("Scale", Scale, Config::Range<float>{0.0f, 1.0f});
+}
+
+}  // namespace Content::Scripts::SO::Sea
