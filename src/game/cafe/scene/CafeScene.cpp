@@ -63,7 +63,7 @@ namespace Models = Engine::Models;
 // From the reception's desk to the first spot of the line, world units.
 constexpr float ReceptionQueueDistance = 1.4f;
 // Metres the beach sand reaches past the deck's sea edge before the water takes over.
-constexpr float ShoreReach = 1.6f;
+constexpr float ShoreReach = 1.0f;
 
 GameObject* Part(Engine::World& world, const char* name, const std::shared_ptr<Engine::Mesh>& mesh, const Color& color,
                  const Vector3& at, const Vector3& euler = Vector3{0.0f}) {
