@@ -29,6 +29,7 @@
 #include "game/GameSetup.h"
 #include "game/cafe/scene/CafeScene.h"
 #include "game/sea/SeaScene.h"
+#include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
 #include "game/frame/save/SaveDocument.h"
 #include "game/frame/storage/StorageService.h"
@@ -267,6 +268,23 @@ int Run(int argc, char** argv) {
     CommandLine cl;
     if (auto code = CommandLine::Parse(argc, argv, cl)) return *code;
     if (cl.verbose) Engine::Log::SetMinimumLevel(Engine::LogLevel::Debug);
+    // The levels a dive can start in are the game data's: checked before anything starts.
+    if (cl.scene == "Sea") {
+        size_t levels = 0;
+        try {
+            Content::Scripts::Config::AssetDatabase data(AssetsFolder(cl), nullptr);
+            levels = Content::Scripts::Sea::Scene::SeaScene::LevelNames(data).size();
+        } catch (const Content::Scripts::Config::ConfigError& e) {
+            PrintLine("", e.what());
+            return Content::Scripts::GameSetup::ConfigErrorExitCode;
+        }
+        const int level = cl.seaLevel.value_or(1);
+        if (level < 1 || static_cast<size_t>(level) > levels) {
+            std::fprintf(stderr, "Command line refused: --sea-level %d: the sea has %zu levels (1 to %zu)\n", level, levels,
+                         levels);
+            return CommandLine::BadCommandLineExitCode;
+        }
+    }
     Engine::Platform::QuitSignal::Install();
 
     // A replay runs with the recorded seed and settings, whatever the command line says.
@@ -321,8 +339,8 @@ int Run(int argc, char** argv) {
         if (replay) world.GetSystem<Engine::UiSystem>().SetScreenSize(replay->Recording().screenSize);
         Session session(cl, world, std::move(replay), std::move(script));
         DemoScene::Register(world, AssetsFolder(cl));
-        if (cl.scene != "Game" && cl.scene != "Demo") {
-            std::fprintf(stderr, "Command line refused: no scene named '%s' (Game or Demo)\n", cl.scene.c_str());
+        if (cl.scene != "Game" && cl.scene != "Sea" && cl.scene != "Demo") {
+            std::fprintf(stderr, "Command line refused: no scene named '%s' (Game, Sea or Demo)\n", cl.scene.c_str());
             return CommandLine::BadCommandLineExitCode;
         }
         std::unique_ptr<Content::Scripts::GameSetup> setup;
@@ -332,9 +350,13 @@ int Run(int argc, char** argv) {
             Content::Scripts::Cafe::Scene::AddCafeScene(*setup);
             Content::Scripts::Sea::Scene::AddSeaScene(*setup);
             auto started = setup->Start();
-            if (started.Ok()) return 0;
-            PrintLine("", started.Error());
-            return started.ExitCode();
+            if (!started.Ok()) {
+                PrintLine("", started.Error());
+                return started.ExitCode();
+            }
+            if (cl.scene != "Sea") return 0;
+            // Straight from the boot into a dive, the way a pier sends the player.
+            return Content::Scripts::Sea::Scene::SeaScene::StartDive(world, cl.seaLevel.value_or(1) - 1) ? 0 : 1;
         };
         try {
             code = cl.run.headless ? RunHeadless(cl, world, session, seed, start)

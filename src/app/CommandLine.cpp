@@ -53,9 +53,14 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         ->check(CLI::ExistingDirectory)
         ->option_text("DIR");
     cli.add_flag("--debug-keys", out.run.debugKeys, "Enable the debug keys (A adds an item to the carried stack; W, E and R add 1, 5 and 150 experience)");
-    cli.add_option("--scene", out.scene, "Game (default: from the boot scene to the cafe) or Demo (the renderer showcase)")
-        ->check(CLI::IsMember({"Game", "Demo"}))
+    cli.add_option("--scene", out.scene,
+                   "Game (default: from the boot scene to the cafe), Sea (straight into a dive from the save) or "
+                   "Demo (the renderer showcase)")
+        ->check(CLI::IsMember({"Game", "Sea", "Demo"}))
         ->option_text("NAME");
+    auto* seaLevel = cli.add_option("--sea-level", out.seaLevel, "With --scene Sea: the level to dive into, 1 the first (default)")
+                         ->check(CLI::Range(1, 1000))
+                         ->option_text("N");
     cli.add_flag("--landscape", out.landscape, "Open a landscape window instead of the portrait one");
     cli.add_flag("--fullscreen", out.fullscreen, "Start in fullscreen (F11 toggles)");
     cli.add_flag("--verbose", out.verbose, "Log debug lines too");
@@ -80,6 +85,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, CommandLine& out) {
         if (record->count() && out.record.empty()) throw CLI::ValidationError("--record", "needs a file name");
         if (replay->count() && out.replay.empty()) throw CLI::ValidationError("--replay", "needs a file name");
         if (script->count() && out.script.empty()) throw CLI::ValidationError("--script", "needs a file name");
+        if (seaLevel->count() && out.scene != "Sea") throw CLI::ValidationError("--sea-level", "needs --scene Sea");
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::CallForVersion& e) {

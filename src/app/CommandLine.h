@@ -14,8 +14,10 @@ struct CommandLine {
     std::optional<double> seconds;
     std::optional<long long> frames;
     std::string screenshot;
-    // "Game" starts the game from its boot scene; "Demo" is the renderer's showcase.
+    // "Game" starts the game from its boot scene; "Sea" goes from the boot scene straight into a
+    // dive (the level `seaLevel`, 1 the first, 0-based in the game); "Demo" is the renderer's showcase.
     std::string scene = "Game";
+    std::optional<int> seaLevel;
     // Run recording and replay (see Engine::InputRecording for the file), a scripted input file
     // (lines "<frame> <event>", see InputScript), and a state line printed at quit.
     std::string record;

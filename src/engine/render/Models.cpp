@@ -7,6 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PersonPose.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -156,6 +158,20 @@ void KitchenCounter(GameObject& root, const Color& color) {
         AddPart(root, "Glow", MeshBuilder::Cylinder(0.12f, 0.032f, 12), {0.9f, 0.3f, 0.15f, 1.0f}, {x, 0.947f, 0.0f});
         AddPart(root, "Door", MeshBuilder::Box({0.8f, 0.6f, 0.02f}), Math::Lerp(color, kBlack, 0.1f), {x, 0.42f, 0.41f});
         AddPart(root, "Handle", MeshBuilder::Box({0.3f, 0.03f, 0.03f}), {0.6f, 0.6f, 0.65f, 1.0f}, {x, 0.65f, 0.43f});
+    }
+}
+
+void ShadowRow(GameObject& root, float width, float depth, const Vector3& centre) {
+    const float w = std::isfinite(width) ? std::clamp(width, 0.1f, 20.0f) : 1.0f;
+    const float d = std::isfinite(depth) ? std::clamp(depth, 0.1f, 20.0f) : 1.0f;
+    // Round discs about as wide as the prop is deep, overlapping well so the row reads as one.
+    const float radius = 0.7f * std::min(w, d);
+    const int discs = std::max(1, static_cast<int>(std::ceil(w / (1.2f * radius))));
+    const float first = discs == 1 ? 0.0f : -(w * 0.5f - 0.6f * radius);
+    const float step = discs == 1 ? 0.0f : -2.0f * first / static_cast<float>(discs - 1);
+    for (int i = 0; i < discs; ++i) {
+        GameObject& spot = Group(root, "Shadow", centre + Vector3{first + step * static_cast<float>(i), 0.0f, 0.0f});
+        spot.AddComponent<BlobShadow>(radius);
     }
 }
 

@@ -45,6 +45,9 @@ void Octopus(GameObject& root, const Color& color, float size = 3.0f);
 // A round cafe table for two with its chairs when asked.
 void Table(GameObject& root, const Color& top = {0.93f, 0.87f, 0.76f, 1.0f}, bool withChairs = true);
 void Chair(GameObject& root, const Color& color = {0.75f, 0.5f, 0.3f, 1.0f});
+// The ground shadow of a long prop (a desk, a counter) `width` along x and `depth` along z around
+// `centre`: a row of soft discs, one per stretch, each a child "Shadow" of the root.
+void ShadowRow(GameObject& root, float width, float depth, const Vector3& centre = Math::Zero);
 // A kitchen counter with a stove top, 2 m wide.
 void KitchenCounter(GameObject& root, const Color& color = {0.92f, 0.92f, 0.95f, 1.0f});
 // Wooden planks on posts, along +Z.

@@ -88,13 +88,14 @@ void UiRenderer::WarnUnknown(std::string_view sprite) {
                  UiSprites::KnownList());
 }
 
-const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view sprite) {
-    for (const auto& [name, texture] : painted)
+const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view sprite, bool greyed) {
+    auto& cache = greyed ? greyedPainted : painted;
+    for (const auto& [name, texture] : cache)
         if (UiSprites::SameName(name, sprite)) return texture;
     UiSprites::Painted icon = UiSprites::Paint(sprite);
-    painted.emplace_back(std::string(sprite),
-                         std::make_shared<Texture>(icon.width, icon.height, std::move(icon.rgba)));
-    return painted.back().second;
+    if (greyed) Image::GreyPixels(icon.rgba);
+    cache.emplace_back(std::string(sprite), std::make_shared<Texture>(icon.width, icon.height, std::move(icon.rgba)));
+    return cache.back().second;
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {
@@ -102,8 +103,20 @@ void UiRenderer::Draw(Canvas2D& canvas) {
     DrawJoysticks(canvas);
 }
 
-void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& r, float pixelsPerUnit) {
-    if (r.width <= 0.0f || r.height <= 0.0f || item.color.a <= 0.0f) return;
+void UiRenderer::WarnUnknownMaterial(std::string_view material) {
+    if (std::find(warnedMaterials.begin(), warnedMaterials.end(), material) != warnedMaterials.end()) return;
+    warnedMaterials.emplace_back(material);
+    Log::Warning("UI material '{}' is not one the renderer knows ({}): drawn with the default look", material,
+                 Image::GreyedMaterial);
+}
+
+void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& source, const Rect& r, float pixelsPerUnit) {
+    if (r.width <= 0.0f || r.height <= 0.0f || source.color.a <= 0.0f) return;
+    // The greyed look: the same shape in greys, the painted icons from a grey copy of their pixels.
+    const bool greyed = source.material == Image::GreyedMaterial;
+    if (!greyed && !source.material.empty()) WarnUnknownMaterial(source.material);
+    UiDrawItem item = source;
+    if (greyed) item.color = Image::GreyedColor(source.color);
     ImageFill fill = ToFill(item);
     switch (ResolveSprite(item.sprite)) {
         case Sprite::Circle:
@@ -120,7 +133,7 @@ void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& 
                 canvas.DrawImage(r, nullptr, item.color, fill);
             break;
         case Sprite::Painted:
-            canvas.DrawImage(r, PaintedTexture(item.sprite), item.color, fill);
+            canvas.DrawImage(r, PaintedTexture(item.sprite, greyed), item.color, fill);
             break;
         case Sprite::Unknown:
             WarnUnknown(item.sprite);

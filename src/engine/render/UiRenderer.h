@@ -31,6 +31,8 @@ class WorldLayers;
 //
 // Sprite names: those of UiSprites ("Circle", "Ring", "RoundedPanel", any case) are the renderer's
 // generated textures; other names draw a plain quad of the colour, with one warning per name.
+// Materials: Image::GreyedMaterial draws the element greyed (Image::GreyedColor, and a grey copy of
+// a painted icon); another name draws the default look, with one warning per name.
 class UiRenderer final : public TextMeasurer {
 public:
     UiRenderer(World& world, Renderer& renderer);
@@ -58,6 +60,7 @@ private:
     void DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r, float size,
                   float atlasPixels = 0.0f);
     void WarnUnknown(std::string_view sprite);
+    void WarnUnknownMaterial(std::string_view material);
 
     World& world;
     std::shared_ptr<Font> font;
@@ -65,8 +68,9 @@ private:
     std::vector<TextSpan> spans;
     std::vector<std::string> warnedSprites;
     // The painted icons (UiSprites::Paint), made on first use.
-    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> painted;
-    const std::shared_ptr<Texture>& PaintedTexture(std::string_view sprite);
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> painted, greyedPainted;
+    std::vector<std::string> warnedMaterials;
+    const std::shared_ptr<Texture>& PaintedTexture(std::string_view sprite, bool greyed);
     Subscription overlaySubscription, worldSubscription;
 };
 

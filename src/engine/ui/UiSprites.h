@@ -15,7 +15,10 @@ namespace Engine {
 //
 // Beside the three shapes the renderer draws itself, the icons are painted here from primitives
 // (discs, ellipses, polygons) in their own colours, so an image shows them best left white:
-// Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff.
+// Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff; the diver's upgrades: a harpoon for
+// each harpoon level (Harpoon1 wooden, Harpoon2 barbed steel, Harpoon3 a golden three-pronged one),
+// the stats' Heart, Bubbles, Bolt and Flipper, a Lock over what is not open yet, and the Arrow
+// that points at what to tap.
 struct UiSprites {
     static constexpr std::string_view Circle = "Circle";
     static constexpr std::string_view Ring = "Ring";
@@ -28,6 +31,15 @@ struct UiSprites {
     static constexpr std::string_view Knob = "Knob";
     static constexpr std::string_view SwitchOn = "SwitchOn";
     static constexpr std::string_view SwitchOff = "SwitchOff";
+    static constexpr std::string_view Harpoon1 = "Harpoon1";
+    static constexpr std::string_view Harpoon2 = "Harpoon2";
+    static constexpr std::string_view Harpoon3 = "Harpoon3";
+    static constexpr std::string_view Heart = "Heart";
+    static constexpr std::string_view Bubbles = "Bubbles";
+    static constexpr std::string_view Bolt = "Bolt";
+    static constexpr std::string_view Flipper = "Flipper";
+    static constexpr std::string_view Lock = "Lock";
+    static constexpr std::string_view Arrow = "Arrow";
 
     static std::span<const std::string_view> Known();
     // Empty or one of Known(), in any case.

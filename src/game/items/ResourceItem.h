@@ -32,6 +32,8 @@ public:
     // Fires "Processed" on the animator, if the item has one.
     void SetProcessed();
 
+    // The part that gives the item its size (a fish's plate, a coin); none without one.
+    Engine::MeshRenderer* Mesh() const { return mesh.Get(); }
     void SetMesh(Engine::MeshRenderer* renderer) { mesh = renderer; }
     void SetAnimator(Engine::Animator* value) { animator = value; }
 

@@ -3,6 +3,7 @@
 #include "support/TestWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -235,5 +237,47 @@ TEST(ModelsBuild, PersonHasItsNamedPartsAllDrawn) {
     }
     EXPECT_NEAR(top, 1.72f, 0.1f);
 }
+
+// A long prop's shadow: discs along its length that leave no bare stretch under it and reach no
+// further than a little past its ends; nonsense sizes still give a finite shadow.
+struct ShadowRowCase {
+    const char* name;
+    float width, depth;
+    size_t leastDiscs;
+};
+class ShadowRowLength : public ::testing::TestWithParam<ShadowRowCase> {};
+
+TEST_P(ShadowRowLength, CoversTheLengthWithoutGapsAndStaysUnderIt) {
+    const ShadowRowCase& c = GetParam();
+    TestSupport::TestWorld tw;
+    GameObject* root = tw.Create("Desk");
+    root->GetTransform().SetPosition({5.0f, 0.0f, -2.0f});
+    Models::ShadowRow(*root, c.width, c.depth, {0.0f, 0.0f, 0.3f});
+    auto discs = root->GetComponentsInChildren<BlobShadow>();
+    ASSERT_GE(discs.size(), c.leastDiscs);
+    const float w = std::isfinite(c.width) ? c.width : 1.0f;
+    for (const BlobShadow* d : discs) {
+        const Vector3 local = root->GetTransform().InverseTransformPoint(d->GetTransform().Position());
+        ASSERT_TRUE(std::isfinite(local.x) && std::isfinite(d->radius));
+        EXPECT_NEAR(local.z, 0.3f, 1e-5f);
+        EXPECT_NEAR(local.y, 0.0f, 1e-5f);
+        EXPECT_LE(std::abs(local.x) + d->radius, w * 0.5f + d->radius * 0.5f) << "past the end";
+    }
+    // Every point along the middle line lies well inside some disc.
+    for (float x = -w * 0.4f; x <= w * 0.4f; x += w * 0.05f) {
+        bool covered = false;
+        for (const BlobShadow* d : discs) {
+            const Vector3 local = root->GetTransform().InverseTransformPoint(d->GetTransform().Position());
+            covered = covered || std::abs(local.x - x) < d->radius * 0.75f;
+        }
+        EXPECT_TRUE(covered) << "bare at x = " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShadowRowLength,
+                         ::testing::Values(ShadowRowCase{"Pot", 0.7f, 0.7f, 1}, ShadowRowCase{"Counter", 1.7f, 0.9f, 2},
+                                           ShadowRowCase{"Desk", 3.2f, 1.0f, 3}, ShadowRowCase{"Bench", 6.0f, 0.4f, 8},
+                                           ShadowRowCase{"NoWidth", std::nanf(""), 0.8f, 1}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 }  // namespace

@@ -183,8 +183,11 @@ TEST(UiSprites, KnownNamesAreTheRenderersInAnyCase) {
         bool known;
     };
     for (const Case& k : {Case{"Circle", true}, Case{"ring", true}, Case{"ROUNDEDPANEL", true}, Case{"", true},
-                          Case{"star", true}, Case{"switchon", true}, Case{"Starfish", false}, Case{"Circle ", false}, Case{"Circl", false}})
+                          Case{"star", true}, Case{"switchon", true}, Case{"harpoon2", true}, Case{"Lock", true},
+                          Case{"Harpoon4", false}, Case{"Starfish", false}, Case{"Circle ", false}, Case{"Circl", false}})
         EXPECT_EQ(UiSprites::IsKnown(k.name), k.known) << '"' << k.name << '"';
-    EXPECT_EQ(UiSprites::KnownList(), "Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff");
-    EXPECT_EQ(UiSprites::Known().size(), 11u);
+    EXPECT_EQ(UiSprites::KnownList(),
+              "Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff, Harpoon1, Harpoon2, "
+              "Harpoon3, Heart, Bubbles, Bolt, Flipper, Lock, Arrow");
+    EXPECT_EQ(UiSprites::Known().size(), 20u);
 }

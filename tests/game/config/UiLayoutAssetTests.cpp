@@ -129,12 +129,12 @@ TEST_F(UiLayoutFileTest, BrokenLayoutsGiveTheOneExpectedLine) {
     };
     const Case cases[] = {
         {"unknown sprite name", R"([{"name": "Coin", "size": [10, 10], "image": {"sprite": "Starfish"}}])",
-         " at nodes[0].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff) or \"\" "
+         " at nodes[0].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff, Harpoon1, Harpoon2, Harpoon3, Heart, Bubbles, Bolt, Flipper, Lock, Arrow) or \"\" "
          "for a plain quad, found \"Starfish\""},
         {"sprite deep in the tree",
          R"([{"name": "A", "size": [1, 1], "children": [{"name": "B", "size": [1, 1]},
              {"name": "C", "size": [1, 1], "image": {"sprite": "Rounded"}}]}])",
-         " at nodes[0].children[1].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff) "
+         " at nodes[0].children[1].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff, Harpoon1, Harpoon2, Harpoon3, Heart, Bubbles, Bolt, Flipper, Lock, Arrow) "
          "or \"\" for a plain quad, found \"Rounded\""},
         {"anchor out of range", R"([{"name": "A", "anchor": [0.5, 1.2], "size": [1, 1]}])",
          " at nodes[0].anchor: expected numbers from 0 to 1, found 1.2"},

@@ -12,6 +12,7 @@
 #include "game/cafe/assistants/AssistantTemplateSO.h"
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/view/StackTint.h"
 #include "game/config/AssetDatabase.h"
 
 namespace Content::Scripts::Cafe::Assistants::AssistantPrefab {
@@ -49,6 +50,7 @@ Engine::Prefab Build(const AssistantTemplateSO& tuning) {
         auto* animator = root.AddComponent<Engine::Animator>(t->Animator.Controller);
         auto* carried = root.AddComponent<Storage::FoodStackStorage>();
         carried->SetSpawnpoint(&hands->GetTransform());
+        root.AddComponent<View::StackTint>(carried);
         Assistant::Parts parts;
         parts.resourceConfig = t->Carries.asset;
         parts.storageCapacity = t->StorageCapacity;

@@ -1,6 +1,6 @@
 #include "game/cafe/input/MobileInputService.h"
 
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 
 namespace Content::Scripts::Services {
 

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/KitchenModels.h"
 #include "engine/render/Models.h"
 #include "game/cafe/area/SimplePurchasableObject.h"
 #include "game/cafe/items/FoodDispenser.h"
@@ -17,13 +18,21 @@
 #include "game/cafe/view/Billboard.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/view/Popup.h"
+#include "game/cafe/view/StackTint.h"
+#include "game/cafe/storage/FoodStackStorage.h"
 #include "game/config/AssetDatabase.h"
+
+#include <algorithm>
 
 namespace Content::Scripts::Cafe {
 
 namespace {
 
 using Engine::Vector3;
+
+// How far the counters reach past the outermost stack along x, and their depth (metres).
+constexpr float CounterReach = 0.35f;
+constexpr float CounterDepth = 0.9f;
 
 // The bar over the grill that fills while a fish cooks, turned to the camera.
 void AddCookingBar(Engine::GameObject& popup, const KitchenPrefab& at, Progress::ProgressHandler& timer) {
@@ -48,13 +57,24 @@ Area::BaseArea* BuildKitchen(Engine::GameObject& areaObject, Engine::Transform& 
     Area::KitchenArea::Parts parts;
     parts.inputStorage = CafeParts::Stack(model, "InputStorage", at.InputStorage);
     parts.outputStorage = CafeParts::Stack(model, "OutputStorage", at.OutputStorage);
+    // A pile of plates reads plate by plate.
+    for (Storage::FoodStackStorage* stack : {parts.inputStorage, parts.outputStorage})
+        stack->GetGameObject().AddComponent<View::StackTint>(stack);
     parts.processTrigger = CafeParts::Zone(model, "CookingSpot", at.CookingSpot.Position, at.CookingSpot.Size);
+    // A warm mat where the player stands to cook; it goes with the spot when a cook takes over.
+    Engine::Models::FloorMat(*CafeParts::Child(parts.processTrigger->GetTransform(), "Mat", {0.0f, -1.0f, 0.0f}),
+                             Engine::Vector2{at.CookingSpot.Size * 0.85f}, {0.98f, 0.68f, 0.42f, 1.0f});
     // Beside the counter, the spot where a carried stack takes the cooked fish.
     Items::InputTrigger* pickUp = CafeParts::Zone(model, "PickUpZone", at.PickUpZone.Position, at.PickUpZone.Size);
     pickUp->GetGameObject().AddComponent<Items::FoodDispenser>(parts.outputStorage);
     // The same green mat as the serving counter's, so the player knows where to stand.
-    Engine::Models::AddPart(pickUp->GetGameObject(), "Mat", Engine::MeshBuilder::Box({1.0f, 0.02f, 1.0f}),
-                            {0.35f, 0.75f, 0.55f, 1.0f}, {0.0f, -0.97f, 0.0f});
+    Engine::Models::PickUpMat(*CafeParts::Child(pickUp->GetTransform(), "Mat", {0.0f, -1.0f, 0.0f}),
+                              Engine::Vector2{at.PickUpZone.Size * 0.85f});
+    // The grill and its side counters are solid from the raw stack to the cooked one.
+    const float left = std::min(at.InputStorage.x, at.PreparingFoodPoint.x) - CounterReach;
+    const float right = std::max(at.OutputStorage.x, at.ProcessingFoodPoint.x) + CounterReach;
+    CafeParts::Solid(*CafeParts::Child(model, "Counter", Vector3{0.0f}), {right - left, 1.0f, CounterDepth},
+                     {(left + right) * 0.5f, 0.5f, at.OutputStorage.z});
     Items::InputTrigger* inputZone = CafeParts::Zone(model, "InputZone", at.InputZone.Position, at.InputZone.Size);
     parts.rawFoodInput = CafeParts::Converter(model, "RawFoodInput", parts.inputStorage, inputZone);
     parts.rawFoodInputCooking = CafeParts::Converter(model, "RawFoodInputCooking", parts.inputStorage,

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/KitchenModels.h"
 #include "engine/render/Models.h"
 #include "game/cafe/items/FoodDispenser.h"
 #include "game/cafe/items/FoodReceiver.h"
@@ -17,6 +18,7 @@
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
 #include "game/cafe/storage/FoodStackStorage.h"
+#include "game/cafe/view/StackTint.h"
 #include "game/config/AssetDatabase.h"
 #include "game/frame/scopes/SceneContext.h"
 #include "game/items/GridCurrencyStorage.h"
@@ -80,7 +82,7 @@ GameObject* BuildDispenserCounter(Engine::World& world, const Vector3& at, float
     Engine::Transform& frame = root->GetTransform();
     GameObject* body = CafeParts::Child(frame, "Counter", Vector3{0.0f});
     body->SetLayer(CafeLayers::Obstacles);
-    Models::KitchenCounter(*body);
+    Models::ReadyCounter(*body, 2.0f, 1.0f);
     auto* solid = body->AddComponent<Engine::BoxCollider>();
     solid->SetSize({2.0f, 1.0f, 0.8f});
     solid->SetCenter({0.0f, 0.5f, 0.0f});
@@ -98,8 +100,9 @@ GameObject* BuildDispenserCounter(Engine::World& world, const Vector3& at, float
     box->SetTriggerMask(Engine::LayerMask::Of(CafeLayers::Player));
     zone->AddComponent<Items::InputTrigger>(box, Engine::LayerMask::Of(CafeLayers::Player), true);
     zone->AddComponent<Items::FoodDispenser>(stack);
-    Models::AddPart(*zone, "Mat", Engine::MeshBuilder::Box({1.0f, 0.02f, 1.0f}), {0.35f, 0.75f, 0.55f, 1.0f},
-                    {0.0f, -0.49f, 0.0f});
+    stack->GetGameObject().AddComponent<View::StackTint>(stack);
+    // On the floor under the zone, not inside it: the zone's box is stretched, the mat's plates are round.
+    Models::PickUpMat(*CafeParts::Child(frame, "Mat", {0.0f, 0.0f, 1.1f}), {1.7f, 0.95f});
     return root;
 }
 
@@ -120,6 +123,7 @@ GameObject* BuildSinkReceiver(Engine::World& world, const Vector3& at, float yaw
                     {0.0f, 0.45f, 0.0f});
     Models::AddPart(*basin, "Bowl", Engine::MeshBuilder::Box({0.8f, 0.12f, 0.5f}), {0.85f, 0.9f, 0.95f, 1.0f},
                     {0.0f, 0.96f, 0.0f});
+    Models::ShadowRow(*basin, 1.2f, 0.7f);
     auto* solid = basin->AddComponent<Engine::BoxCollider>();
     solid->SetSize({1.2f, 1.0f, 0.7f});
     solid->SetCenter({0.0f, 0.5f, 0.0f});

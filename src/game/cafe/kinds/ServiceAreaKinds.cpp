@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/KitchenModels.h"
 #include "engine/render/Models.h"
 #include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/dining/SittingPlace.h"
@@ -73,8 +74,8 @@ Area::BaseArea* BuildReception(GameObject& areaObject, Engine::Transform& model,
     GameObject* desk = CafeParts::Child(model, "Desk", Vector3{0.0f});
     CafeParts::Solid(*desk, {3.0f, 1.1f, 0.8f}, {0.0f, 0.55f, 0.0f});
     parts.inputTrigger = CafeParts::Zone(model, "ServingSpot", {0.0f, 0.0f, 1.3f}, 1.4f);
-    Models::AddPart(parts.inputTrigger->GetGameObject(), "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 1.2f}),
-                    {0.35f, 0.75f, 0.55f, 1.0f}, {0.0f, -0.97f, 0.0f});
+    Models::FloorMat(*CafeParts::Child(parts.inputTrigger->GetTransform(), "Mat", {0.0f, -1.0f, 0.0f}), {1.2f, 1.2f},
+                     {0.35f, 0.75f, 0.55f, 1.0f});
     parts.progressHandler = CafeParts::Child(model, "ServingTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();
     parts.stayingProgressHandler =
         CafeParts::Child(model, "CheckTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();

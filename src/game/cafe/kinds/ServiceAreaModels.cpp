@@ -16,6 +16,7 @@ namespace Models = Engine::Models;
 // A wooden desk with a till and a menu board, facing the line (-z).
 void ReceptionModel(Engine::Transform& holder) {
     GameObject* desk = CafeParts::Child(holder, "DeskLook", Vector3{0.0f});
+    Models::ShadowRow(*desk, 3.2f, 1.0f);
     Models::AddPart(*desk, "Body", Engine::MeshBuilder::RoundedBox({3.0f, 1.0f, 0.8f}, 0.06f, 2), {0.86f, 0.5f, 0.36f, 1.0f},
                     {0.0f, 0.5f, 0.0f});
     Models::AddPart(*desk, "Top", Engine::MeshBuilder::RoundedBox({3.2f, 0.08f, 1.0f}, 0.03f, 1), {0.95f, 0.9f, 0.8f, 1.0f},
@@ -45,6 +46,7 @@ void DiningModel(Engine::Transform& holder, const Engine::Color& rug) {
                     rug, {0.0f, 0.02f, 0.0f});
     for (float x : {-3.5f, 3.5f}) {
         GameObject* pot = CafeParts::Child(holder, "Planter", {x, 0.0f, 0.8f});
+        Models::ShadowRow(*pot, 0.8f, 0.8f);
         Models::AddPart(*pot, "Pot", Engine::MeshBuilder::Cylinder(0.3f, 0.5f, 10), {0.75f, 0.42f, 0.28f, 1.0f},
                         {0.0f, 0.25f, 0.0f});
         Models::AddPart(*pot, "Leaves", Engine::MeshBuilder::Sphere(0.45f, 10, 6), {0.25f, 0.62f, 0.3f, 1.0f},

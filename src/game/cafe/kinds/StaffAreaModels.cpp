@@ -16,6 +16,7 @@ namespace Models = Engine::Models;
 // A tall two-door fish fridge, pale blue with chrome handles, its doors facing the player (-z).
 void RefrigeratorModel(Engine::Transform& holder) {
     GameObject* body = CafeParts::Child(holder, "FridgeLook", Vector3{0.0f});
+    Models::ShadowRow(*body, 1.4f, 0.9f);
     Models::AddPart(*body, "Body", Engine::MeshBuilder::RoundedBox({1.4f, 2.0f, 0.9f}, 0.08f, 2), {0.78f, 0.9f, 0.96f, 1.0f},
                     {0.0f, 1.0f, 0.0f});
     for (float x : {-0.35f, 0.35f}) {
@@ -31,6 +32,7 @@ void RefrigeratorModel(Engine::Transform& holder) {
 // A staff locker with a chef's hat on top.
 void KitchenAssistantModel(Engine::Transform& holder) {
     GameObject* locker = CafeParts::Child(holder, "LockerLook", Vector3{0.0f});
+    Models::ShadowRow(*locker, 0.8f, 0.5f, {0.0f, 0.0f, 0.3f});
     Models::AddPart(*locker, "Locker", Engine::MeshBuilder::RoundedBox({0.8f, 1.7f, 0.5f}, 0.04f, 1), {0.55f, 0.7f, 0.62f, 1.0f},
                     {0.0f, 0.85f, 0.3f});
     Models::AddPart(*locker, "Hat", Engine::MeshBuilder::Cylinder(0.16f, 0.22f, 10), {0.98f, 0.98f, 0.96f, 1.0f},
@@ -42,6 +44,7 @@ void KitchenAssistantModel(Engine::Transform& holder) {
 // A waiter's stand with a round tray on it.
 void WaiterAssistantModel(Engine::Transform& holder) {
     GameObject* stand = CafeParts::Child(holder, "StandLook", Vector3{0.0f});
+    Models::ShadowRow(*stand, 0.7f, 0.7f, {0.0f, 0.0f, 0.3f});
     Models::AddPart(*stand, "Post", Engine::MeshBuilder::Cylinder(0.06f, 1.0f, 8), {0.55f, 0.4f, 0.3f, 1.0f},
                     {0.0f, 0.5f, 0.3f});
     Models::AddPart(*stand, "Tray", Engine::MeshBuilder::Cylinder(0.35f, 0.04f, 16), {0.8f, 0.82f, 0.85f, 1.0f},

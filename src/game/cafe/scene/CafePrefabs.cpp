@@ -17,6 +17,7 @@
 #include "game/cafe/scene/CafeLayers.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/storage/StorageMaxView.h"
+#include "game/cafe/view/StackTint.h"
 #include "game/cafe/view/Popup.h"
 #include "game/config/CharacterPrefabAsset.h"
 #include "game/config/ResourceItemSO.h"
@@ -90,6 +91,8 @@ Engine::Prefab PlayerPrefab(const CafePlayerTuning& tuning, const Config::Charac
         storage->useHaptic = true;
         storage->layerGap = tuning.stackGap;
         storage->SetSpawnpoint(&hands->GetTransform());
+        // Every other plate tinted: the count reads at a glance.
+        root.AddComponent<View::StackTint>(storage);
         // The sign over the head while the arms are full: no more pick-ups until something is handed over.
         GameObject* fullSign = Child(root, "FullSign", {0.0f, 2.7f, 0.0f});
         Engine::Color signColor{0.9f, 0.3f, 0.28f, 1.0f};

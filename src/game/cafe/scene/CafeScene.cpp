@@ -21,7 +21,7 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/assistants/AssistantPrefab.h"
 #include "game/cafe/camera/CameraService.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/ui/CafeScreens.h"
 #include "game/cafe/ui/CafeScreensConfig.h"

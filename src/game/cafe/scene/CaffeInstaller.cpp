@@ -3,7 +3,7 @@
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/items/ServiceHandOverFeedback.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/cafe/input/MobileInputService.h"
 #include "game/cafe/passive/PassiveCafeService.h"
 #include "game/cafe/player/PlayerService.h"

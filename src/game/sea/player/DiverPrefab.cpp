@@ -13,6 +13,7 @@
 #include "game/sea/effects/AnimationEventsListener.h"
 #include "game/sea/effects/MeshFlash.h"
 #include "game/sea/player/DiverBody.h"
+#include "game/sea/player/PlayerSeaTemplate.h"
 #include "game/sea/player/PlayerSettings.h"
 
 namespace Content::Scripts::Player::Sea {
@@ -123,6 +124,7 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning) {
         DiverBody::Parts parts{settings, flash, PlayerMovement(moveParts), PlayerRig(aimTarget, armReach, torsoAim),
                                PlayerAnimator(animator, events)};
         root.AddComponent<DiverBody>(std::move(parts));
+        Content::Scripts::Sea::Player::AddPlayerSea(root);
     };
     return p;
 }

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tweens.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 #include "game/sea/player/PlayerSettings.h"

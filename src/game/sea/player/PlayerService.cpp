@@ -6,6 +6,7 @@
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/sea/camera/CameraService.h"
 #include "game/sea/player/DiverBody.h"
+#include "game/sea/player/PlayerSea.h"
 
 namespace Content::Scripts::Services::Sea {
 
@@ -30,6 +31,8 @@ void PlayerService::Construct(CameraService& cameras, JoystickService& joystick,
     }
     diver = Engine::Ref<Player::Sea::DiverBody>(body);
     body->Init(joystick, upgrades, storage, cameras.PlayerFollowPoint());
+    if (auto* aggregate = copy->GetComponent<Content::Scripts::Sea::Player::PlayerSea>())
+        aggregate->Init({&joystick, nullptr, &storage, haptics, audio});
 }
 
 }  // namespace Content::Scripts::Services::Sea

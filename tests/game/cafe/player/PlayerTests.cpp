@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/cafe/camera/CameraService.h"
 #include "game/cafe/input/InputService.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/cafe/input/MobileInputService.h"
 #include "game/cafe/player/CharacterAnimations.h"
 #include "game/cafe/player/CharacterMovement.h"

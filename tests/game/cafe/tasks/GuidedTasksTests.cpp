@@ -196,7 +196,9 @@ TEST_F(GuidedTasksTest, AFulfilledDiveStepSavesTheNextStepAndTheNextCafeResumesT
     EXPECT_EQ(SavedStep(), "after");
     ASSERT_GE(tw.StepUntil([&] { return InSea(); }, 60 * 3), 0);
 
-    // Back in the cafe the list goes on with the following step.
+    // Back in the cafe the list goes on with the following step. A dive starts its record anew, so
+    // it brings back a little again: the reward panel holds the tasks as at the start.
+    Save().SeaAccumulatedData().AddExperience(1);
     ReloadCafe();
     UseSteps(sequence.Tasks);
     tasks->StartTasks();

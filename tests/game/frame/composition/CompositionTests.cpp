@@ -8,7 +8,7 @@
 #include "game/config/Registries.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/camera/CameraService.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/cafe/player/PlayerService.h"
 #include "game/cafe/tasks/TasksService.h"
 #include "game/cafe/ui/CaffeUIService.h"
@@ -25,7 +25,11 @@
 #include "game/frame/save/SavesDataObject.h"
 #include "game/cafe/scene/GameplayScope.h"
 #include "game/sea/GameplaySeaScope.h"
+#include "game/sea/drops/SeaDropService.h"
+#include "game/sea/fish/SeaFishService.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/camera/CameraService.h"
+#include "game/sea/level/SeaLevelService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
@@ -132,6 +136,10 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Cameras", &root)
         ->AddComponent<Services::Sea::CameraService>(Services::Sea::CameraService::CameraVirtualControl{}, nullptr);
     scene.World.CreateGameObject("Players", &root)->AddComponent<Services::Sea::PlayerService>(nullptr);
+    scene.World.CreateGameObject("Pools", &root)->AddComponent<Services::Sea::SeaPoolService>();
+    scene.World.CreateGameObject("Drops", &root)->AddComponent<Services::Sea::SeaDropService>();
+    scene.World.CreateGameObject("Fish", &root)->AddComponent<Services::Sea::SeaFishService>();
+    scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
 }
 
 class CompositionTest : public ::testing::Test {

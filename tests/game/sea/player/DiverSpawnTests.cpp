@@ -1,7 +1,7 @@
 #include "engine/anim/TwoBoneIKConstraint.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/config/AssetDatabase.h"
 #include "game/frame/boot/AssetProviderService.h"
 #include "game/frame/save/InitialSaveData.h"
@@ -9,6 +9,7 @@
 #include "game/sea/camera/CameraService.h"
 #include "game/sea/effects/MeshFlash.h"
 #include "game/sea/player/DiverBody.h"
+#include "game/sea/player/PlayerSeaStateMachine.h"
 #include "game/sea/player/DiverPrefab.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/upgrades/PlayerSeaUpgradeSO.h"
@@ -44,6 +45,10 @@ TEST(DiverSpawnTest, TheShippedDiverSpawnsUprightAtTheSpawnPointWithItsPartsWire
     service->Construct(*cameras, *joystick, *provider, *storage, upgrades, nullptr, nullptr);
     Player::Sea::DiverBody* diver = service->Diver();
     ASSERT_NE(diver, nullptr);
+    // The body driven by hand: the diver's states, which steer it from the stick every frame, are off.
+    auto* states = diver->GetGameObject().GetComponent<Content::Scripts::Sea::Player::PlayerSeaStateMachine>();
+    ASSERT_NE(states, nullptr);
+    states->SetEnabled(false);
     EXPECT_EQ(diver->GetTransform().Position(), Engine::Vector3(2.0f, -3.0f, 0.0f));
     EXPECT_EQ(diver->GetTransform().Rotation(), Engine::Math::Identity);  // the spawn's turn is not taken
     EXPECT_EQ(followPoint->GetTransform().Parent(), &diver->GetTransform());

@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/storage/StorageService.h"
 #include "game/sea/player/PlayerMovement.h"

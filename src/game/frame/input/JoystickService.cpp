@@ -1,4 +1,4 @@
-#include "game/cafe/input/JoystickService.h"
+#include "game/frame/input/JoystickService.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Joystick.h"

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Content::Scripts::Sea {
+
+// Physics layers of the sea scene (the same numbers as the cafe's, for the same roles).
+struct SeaLayers {
+    static constexpr int Default = 0;
+    // The diver's body: what the level's triggers notice.
+    static constexpr int Player = 8;
+    // Rock walls, the sea floor and the boss gate: the diver bumps into them.
+    static constexpr int Obstacles = 10;
+};
+
+}  // namespace Content::Scripts::Sea

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Content::Scripts::Sea::Player {
+
+// What the diver's states ask of its target search: a fish in range is first a candidate, then,
+// the next frame, a confirmed target (in range, alive, nothing in the way); the confirmed target
+// stays the target while it is alive and in range.
+class PlayerSeaTargeting {
+public:
+    virtual ~PlayerSeaTargeting() = default;
+    // Asked every frame while swimming freely: true once a target is confirmed this frame.
+    virtual bool FishFind() = 0;
+    // A confirmed target exists.
+    virtual bool IsFishFind() const = 0;
+    // The confirmed target is still alive and within range (obstacles only when asked).
+    virtual bool HasFish(bool checkObstacles) = 0;
+    // Where the confirmed target is.
+    virtual Engine::Vector3 TargetPosition() const = 0;
+};
+
+}  // namespace Content::Scripts::Sea::Player

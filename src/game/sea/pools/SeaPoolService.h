@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/core/World.h"
+#include "engine/di/Injectable.h"
+#include "game/frame/pool/PoolMono.h"
+#include "game/sea/pools/ParticleEffect.h"
+
+#include <memory>
+
+namespace Content::Scripts::Services {
+class AssetFactoryService;
+}
+
+namespace Content::Scripts::Services::Sea {
+
+// The sea scene's pools of repeated objects, made from their templates when the service is wired:
+// one ready element each, growing on demand, elements free again once they deactivate themselves.
+// Copies go through the scene's factory, so a pooled object is wired like any other. The pools of
+// harpoons, boss projectiles, screen loot particles and oxygen bubbles join here with their
+// templates.
+//
+//     if (auto* blood = pools.ParticleFishBloodPool()->GetFreeElement()) { place; blood->Activate(); }
+class SeaPoolService : public Engine::Injectable<SeaPoolService> {
+public:
+    using EffectPool = Pool::PoolMono<Content::Scripts::Sea::Pools::ParticleEffect>;
+
+    // Scene data: the effect templates (an unset one gives no pool, and its users show nothing).
+    struct Templates {
+        Engine::Prefab particleFishBlood;
+        Engine::Prefab particleFireShoot;
+        Engine::Prefab particleBossBlood;
+    };
+    void SetTemplates(Templates value) { templates = std::move(value); }
+
+    void Construct(AssetFactoryService& factory);
+
+    EffectPool* ParticleFishBloodPool() const { return fishBlood.get(); }
+    EffectPool* ParticleFireShootPool() const { return fireShoot.get(); }
+    EffectPool* ParticleBossBloodPool() const { return bossBlood.get(); }
+
+private:
+    Templates templates;
+    std::unique_ptr<EffectPool> fishBlood;
+    std::unique_ptr<EffectPool> fireShoot;
+    std::unique_ptr<EffectPool> bossBlood;
+};
+
+}  // namespace Content::Scripts::Services::Sea
