@@ -59,6 +59,42 @@ void Railing(GameObject& parent, const char* name, const Vector3& from, const Ve
     CafeParts::Solid(*go, {length, 1.2f, 0.4f}, {0.0f, 0.6f, 0.0f});
 }
 
+// A post down into the water with a ring of foam where it meets the swell.
+void Stilt(GameObject& parent, const Vector3& at) {
+    GameObject* go = Child(parent, "Stilt", at);
+    Models::AddPart(*go, "Post", Engine::MeshBuilder::Cylinder(0.13f, 2.6f, 8), PostBrown, {0.0f, -1.2f, 0.0f});
+    GameObject* foam = Child(*go, "Ripple", {0.0f, -0.31f, 0.0f});
+    Models::AddPart(*foam, "Ring", Engine::MeshBuilder::Cylinder(0.24f, 0.03f, 10), {0.96f, 0.99f, 1.0f, 1.0f}, Vector3{0.0f});
+    foam->AddComponent<Engine::Sway>()->SetMotion(Vector3{0.0f}, {0.0f, 0.05f, 0.0f}, 4.5f, 0.1f * (at.x + at.z));
+}
+
+// The way out to the piers: a tall gate over the walkway's opening in the deck's railing, lamps on
+// its posts and a lifebuoy under its beam, so it reads from across the deck.
+void EntranceGate(GameObject& ramp, float width) {
+    GameObject* gate = Child(ramp, "Gate", Vector3{0.0f});
+    const float half = width * 0.5f;
+    constexpr float Height = 2.8f;  // metres, the posts' tops
+    for (float side : {-1.0f, 1.0f}) {
+        Models::AddPart(*gate, "GatePost", Engine::MeshBuilder::Box({0.28f, Height, 0.28f}), PostBrown,
+                        {side * half, Height * 0.5f, 0.0f});
+        Models::AddPart(*gate, "Lamp", Engine::MeshBuilder::Sphere(0.2f, 8, 5), {1.0f, 0.9f, 0.55f, 1.0f},
+                        {side * half, Height + 0.18f, 0.0f});
+    }
+    Models::AddPart(*gate, "Beam", Engine::MeshBuilder::Box({width + 0.6f, 0.2f, 0.3f}), Wood, {0.0f, Height - 0.25f, 0.0f});
+    // Red and white, hanging on the deck's side of the beam, swinging a little in the breeze.
+    GameObject* buoy = Child(*gate, "Lifebuoy", {0.0f, Height - 0.85f, -0.22f});
+    buoy->AddComponent<Engine::Sway>()->SetMotion({0.0f, 0.0f, 4.0f}, Vector3{0.0f}, 3.0f);
+    constexpr int Pieces = 8;
+    constexpr float Radius = 0.3f;  // metres to the ring's middle
+    for (int i = 0; i < Pieces; ++i) {
+        const float a = 360.0f * static_cast<float>(i) / Pieces;
+        const float r = a * 0.0174533f;
+        const Color color = i % 2 ? Color{0.97f, 0.96f, 0.92f, 1.0f} : Color{0.9f, 0.24f, 0.2f, 1.0f};
+        Models::AddPart(*buoy, "Ring", Engine::MeshBuilder::Box({0.26f, 0.13f, 0.12f}), color,
+                        {Radius * std::cos(r), Radius * std::sin(r), 0.0f}, {0.0f, 0.0f, a + 90.0f});
+    }
+}
+
 // A walk-through zone of the ramp: noticed by the player only.
 Items::InputTrigger* Band(GameObject& parent, const char* name, const Vector3& center, const Vector3& size) {
     GameObject* go = Child(parent, name, center);
@@ -85,9 +121,13 @@ void LockedLook(GameObject& look, float pierLength, float pierWidth) {
     for (float side : {-1.0f, 1.0f})
         Models::AddPart(*lock, "Shackle", Engine::MeshBuilder::Box({0.1f, 0.45f, 0.1f}), steel, {side * 0.22f, 0.45f, 0.0f});
     Models::AddPart(*lock, "ShackleTop", Engine::MeshBuilder::Box({0.54f, 0.1f, 0.1f}), steel, {0.0f, 0.67f, 0.0f});
-    for (float side : {-1.0f, 1.0f})
-        Models::AddPart(look, "Barrier", Engine::MeshBuilder::Box({0.12f, 0.12f, pierWidth * 1.05f}), {0.85f, 0.2f, 0.18f, 1.0f},
-                        {-pierLength * 0.55f, 0.5f + side * 0.12f, 0.0f}, {side * 30.0f, 0.0f, 0.0f});
+    // A red and white bar across its end: seen from the deck it reads as a closed way.
+    constexpr int Stripes = 5;
+    const float stripe = pierWidth / Stripes;
+    for (int i = 0; i < Stripes; ++i)
+        Models::AddPart(look, "Barrier", Engine::MeshBuilder::Box({0.14f, 0.16f, stripe}),
+                        i % 2 ? Color{0.97f, 0.96f, 0.92f, 1.0f} : Color{0.88f, 0.2f, 0.17f, 1.0f},
+                        {-pierLength + 0.2f, 0.75f, -pierWidth * 0.5f + stripe * (static_cast<float>(i) + 0.5f)});
 }
 
 // A green pennant on a pole at an open pier, with one stripe per sea level so the piers read apart.
@@ -114,6 +154,9 @@ Pier* BuildPier(GameObject& ramp, const SO::TransitionRampSO& c, int level, floa
     GameObject* end = Child(*root, "EndBoard", {-c.PierLength, 0.0f, 0.0f});
     Models::AddPart(*end, "Board", Engine::MeshBuilder::Box({0.2f, 0.35f, c.PierWidth}), Wood, {0.0f, 0.17f, 0.0f});
     CafeParts::Solid(*end, {0.4f, 1.2f, c.PierWidth}, {0.0f, 0.6f, 0.0f});
+    // It stands on stilts in the water, like the walkway.
+    for (float side : {-1.0f, 1.0f})
+        Stilt(*root, {-c.PierLength + 0.2f, 0.0f, side * (half - 0.12f)});
 
     // The spot to stand on, at the pier's end, with its fill along the mat.
     const float spot = -c.PierLength + 1.0f;
@@ -188,6 +231,7 @@ TransitionRamp* BuildTransitionRamp(Engine::World& world, const Vector3& at, con
         parts.piers.push_back(BuildPier(*root, c, i, z));
     }
     Railing(*root, "RailingLeft", {-half, 0.0f, from}, {-half, 0.0f, c.Length});
+    EntranceGate(*root, c.Width);
 
     // The ramp camera takes over as soon as the player is on the walkway; the diving look and the
     // splash come a little further down.

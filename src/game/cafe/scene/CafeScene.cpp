@@ -62,6 +62,8 @@ namespace Models = Engine::Models;
 
 // From the reception's desk to the first spot of the line, world units.
 constexpr float ReceptionQueueDistance = 1.4f;
+// Metres the beach sand reaches past the deck's sea edge before the water takes over.
+constexpr float ShoreReach = 1.0f;
 
 GameObject* Part(Engine::World& world, const char* name, const std::shared_ptr<Engine::Mesh>& mesh, const Color& color,
                  const Vector3& at, const Vector3& euler = Vector3{0.0f}) {
@@ -84,12 +86,75 @@ void BuildLighting(Engine::World& world) {
     look.lightDirection = Engine::Math::Normalized(Vector3{-0.5f, -1.0f, 0.3f});
 }
 
+// The sea in front of the deck (+z), seen from the deck: from the sandy shore it deepens in bands,
+// pale turquoise over the sand, then lagoon, then the deep blue, each band a see-through water over
+// its own seabed. The water rides one slow swell; a foam line laps the shore and white crests rise
+// and sink out on the water, each out of step with the next.
+void BuildSea(Engine::World& world, float shore) {
+    struct Band {
+        float from, to;    // metres out from the deck's sea edge
+        Color water, bed;  // the water's colour (alpha: how much of the bed it hides) and the bed's
+        float bedDepth;    // metres below the deck
+    };
+    static const Band bands[] = {
+        {-2.0f, 5.0f, {0.1f, 0.72f, 0.82f, 0.55f}, {0.66f, 0.64f, 0.5f, 1.0f}, 0.75f},
+        {5.0f, 11.0f, {0.06f, 0.6f, 0.82f, 0.7f}, {0.45f, 0.58f, 0.52f, 1.0f}, 1.3f},
+        {11.0f, 70.0f, {0.05f, 0.45f, 0.78f, 0.84f}, {0.22f, 0.36f, 0.45f, 1.0f}, 2.4f},
+    };
+    constexpr float Width = 120.0f;           // metres along the shore
+    constexpr float SwellPivot = 10.0f;       // metres out: the swell rocks about this line
+    constexpr float WaterLevel = -0.35f;      // metres below the deck's top
+    GameObject* water = world.CreateGameObject("Sea");
+    water->GetTransform().SetPosition({0.0f, WaterLevel, shore + SwellPivot});
+    uint32_t pattern = 9;
+    for (const Band& b : bands) {
+        const float length = b.to - b.from, middle = (b.from + b.to) * 0.5f;
+        Part(world, "Seabed", Engine::MeshBuilder::WavyPlane({Width, length}, 20, 0.3f, pattern + 10), b.bed,
+             {0.0f, -b.bedDepth, shore + middle});
+        auto material = std::make_shared<Engine::Material>(b.water, true);
+        material->glossiness = 0.9f;
+        GameObject* band = world.CreateGameObject("Water", &water->GetTransform());
+        band->GetTransform().SetLocalPosition({0.0f, 0.0f, middle - SwellPivot});
+        band->AddComponent<Engine::MeshRenderer>(
+            Engine::MeshBuilder::WavyPlane({Width, length}, std::max(4, static_cast<int>(length)), 0.08f, pattern++), material);
+    }
+    // The swell: the sea rises, falls and rocks a little, slowly; at the shore it moves about a
+    // hand's breadth, so it never floods the planks.
+    water->AddComponent<Engine::Sway>()->SetMotion({0.25f, 0.0f, 0.2f}, {0.3f, 0.06f, 0.2f}, 4.5f);
+
+    // Foam where the water meets the sand, running up and back. Solid white: a see-through foam
+    // could be drawn before the water beside it and vanish under it.
+    auto foam = Models::SharedColor({0.96f, 0.99f, 1.0f, 1.0f});
+    for (int k = 0; k < 2; ++k) {
+        GameObject* line = world.CreateGameObject("ShoreFoam");
+        line->GetTransform().SetPosition({0.0f, WaterLevel + 0.06f, shore + ShoreReach - 0.3f - 0.5f * static_cast<float>(k)});
+        line->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Box({Width, 0.03f, 0.22f - 0.06f * static_cast<float>(k)}), foam);
+        line->AddComponent<Engine::Sway>()->SetMotion(Vector3{0.0f}, {0.0f, 0.04f, 0.35f}, 3.2f, 0.35f * static_cast<float>(k));
+    }
+    // Crests out on the water: they ride the swell and dip under and out again.
+    for (uint32_t i = 0; i < 18; ++i) {
+        const float u = static_cast<float>((i * 37u + 11u) % 29u) / 29.0f;
+        const float v = static_cast<float>((i * 53u + 5u) % 18u) / 18.0f;
+        GameObject* crest = world.CreateGameObject("Crest", &water->GetTransform());
+        crest->GetTransform().SetLocalPosition({-20.0f + 40.0f * u, 0.02f, 3.0f + 24.0f * v - SwellPivot});
+        crest->GetTransform().SetLocalEulerAngles({0.0f, -12.0f + 24.0f * v, 0.0f});
+        crest->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::Box({0.9f + 0.8f * v, 0.04f, 0.12f}), foam);
+        crest->AddComponent<Engine::Sway>()->SetMotion(Vector3{0.0f}, {0.4f, 0.09f, 0.0f}, 2.6f + 1.2f * u,
+                                                       static_cast<float>(i) * 0.37f);
+    }
+}
+
 // Floor, railing, sea, pier and the quiet decoration around the areas.
 void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const CafeKinds& kinds) {
     const float hx = layout.FloorSize.x * 0.5f, hz = layout.FloorSize.y * 0.5f;
-    // Sand all round, low enough that its waves never poke through the boardwalk deck on top.
-    Part(world, "Sand", Engine::MeshBuilder::WavyPlane({layout.FloorSize.x + 40.0f, layout.FloorSize.y + 16.0f}, 24, 0.1f, 3),
-         {0.96f, 0.86f, 0.64f, 1.0f}, {0.0f, -0.25f, -4.0f});
+    // Sand all round, low enough that its waves never poke through the boardwalk deck on top. On
+    // the sea side it stops a step past the deck's edge: further out it would break through the
+    // water as pale islands. Its colour is chosen lit: the midday sun on flat sand brightens it by
+    // about 1.4, and a brighter sand would burn out to one flat yellow.
+    const float landBack = -hz - 12.0f, landFront = hz + ShoreReach;
+    Part(world, "Sand",
+         Engine::MeshBuilder::WavyPlane({layout.FloorSize.x + 40.0f, landFront - landBack}, 24, 0.1f, 3),
+         {0.66f, 0.64f, 0.52f, 1.0f}, {0.0f, -0.25f, (landBack + landFront) * 0.5f});
     GameObject* deck = world.CreateGameObject("Boardwalk");
     deck->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     for (int i = 0; i < static_cast<int>(layout.FloorSize.y / 1.5f); ++i) {
@@ -142,16 +207,7 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
     }
     // The sea edge is closed by the ramp's railing, open where its walkway leads out to the piers.
 
-    // The sea beyond the deck, and the pier the dives start from.
-    Part(world, "Seabed", Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 20, 0.4f, 5), {0.76f, 0.7f, 0.5f, 1.0f},
-         {0.0f, -1.8f, hz + 30.0f});
-    GameObject* water = world.CreateGameObject("Sea");
-    auto waterMaterial = std::make_shared<Engine::Material>(Color{0.12f, 0.58f, 0.78f, 0.8f}, true);
-    waterMaterial->glossiness = 0.8f;
-    water->AddComponent<Engine::MeshRenderer>(Engine::MeshBuilder::WavyPlane({90.0f, 60.0f}, 24, 0.08f, 9), waterMaterial);
-    water->GetTransform().SetPosition({0.0f, -0.3f, hz + 30.0f});
-    // The swell: the sea rises, falls and rocks a little, slowly.
-    water->AddComponent<Engine::Sway>()->SetMotion({0.4f, 0.0f, 0.3f}, {0.35f, 0.07f, 0.25f}, 4.5f);
+    BuildSea(world, hz);
     const Vector3 rocks[] = {{-8.0f, -0.4f, hz + 4.0f}, {-3.5f, -0.5f, hz + 7.0f}, {13.5f, 0.0f, hz - 2.0f},
                              {-14.0f, 0.0f, 4.0f}};
     for (uint32_t i = 0; i < 4; ++i) {
