@@ -12,6 +12,8 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/sea/pools/SeaPoolService.h"
+#include "game/sea/transition/SeaTransitionService.h"
+#include "game/sea/ui/SeaUiService.h"
 
 namespace Content::Scripts::Installers {
 
@@ -25,6 +27,8 @@ void SeaInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::JoystickService>(container);
     BindService<Services::Sea::SeaDropService>(container);
     BindService<Services::Sea::SeaFishService>(container);
+    BindService<Services::Sea::SeaUiService>(container);
+    BindService<Sea::Transition::SeaTransitionService>(container);
     BindService<Sea::Level::SeaLevelService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();

@@ -29,6 +29,7 @@
 #include "game/sea/level/SeaLevelPrefab.h"
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/ui/SeaScreens.h"
 
 #include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/sea/player/DiverSceneContent.h"
@@ -164,6 +165,8 @@ void AddSeaScene(GameContent& game) {
     Level::RegisterSeaPieces(game.Registries().Get<Level::SeaKinds>().pieces);
     // The water and its camera first: the diver's content puts its follow camera on that camera.
     game.AddSeaContent(&SeaScene::Build);
+    // The HUD, its banners and the end of the dive, over the water's depth bar.
+    game.AddSeaContent(&UI::SeaScreens::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
 }
