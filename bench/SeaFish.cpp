@@ -1,16 +1,19 @@
 // A sea frame with the fish at work: 150 fish (half of them hunters) wandering, noticing,
-// fleeing, chasing and ramming a diver who swims through them, the diver's target query, the
-// physics step; and the same sea ten times as deep with 1,500 fish at the same density.
+// fleeing, chasing and ramming a diver who swims through them, the diver's target query, 20
+// harpoons in flight from the diver to the fish, the physics step; and the same sea ten times as
+// deep with 1,500 fish at the same density.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/di/Container.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/config/SeaItemSO.h"
 #include "game/economy/Wallet.h"
+#include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/save/InitialSaveData.h"
 #include "game/frame/storage/StorageService.h"
 #include "game/sea/drops/SeaDropService.h"
@@ -20,6 +23,10 @@
 #include "game/sea/fish/SeaFishService.h"
 #include "game/sea/fish/kinds/FishPrefab.h"
 #include "game/sea/fish/kinds/SeaFishKinds.h"
+#include "game/sea/pools/SeaPoolService.h"
+#include "game/sea/weapon/Bullet.h"
+#include "game/sea/weapon/WeaponPrefab.h"
+#include "game/sea/weapon/WeaponTemplateSO.h"
 
 #include <benchmark/benchmark.h>
 
@@ -87,7 +94,31 @@ struct SeaWithFish {
             Engine::GameObject* go = world.Instantiate(i % 2 ? hunter : calm, at, Engine::Math::Identity);
             go->GetComponent<Sea::Fish::Fish>()->Construct(*registry, *drops, nullptr);
         }
+        // The harpoons come from the sea's pool, as the diver's gun takes them.
+        factory = std::make_unique<Services::AssetFactoryService>(container, world);
+        pools = services->AddComponent<Services::Sea::SeaPoolService>();
+        Services::Sea::SeaPoolService::Templates templates;
+        templates.bullet = Sea::Weapons::WeaponPrefab::Harpoon(SO::Weapons::WeaponTemplateSO{});
+        pools->SetTemplates(std::move(templates));
+        pools->Construct(*factory);
         for (int i = 0; i < 120; ++i) Frame();  // settle into their states
+    }
+
+    // Keeps Harpoons in the water: each one that landed is fired again, from the diver at the next
+    // fish in the registry (without damage, so the sea stays the same sea from run to run).
+    void Shoot() {
+        const auto& fish = registry->FishList();
+        if (fish.empty()) return;
+        int flying = 0;
+        for (const auto& b : pools->BulletPool()->Elements())
+            if (b && b->IsFlying()) ++flying;
+        const Vector3 from = diver->GetTransform().Position();
+        for (; flying < Harpoons; ++flying) {
+            Sea::Weapons::Bullet* harpoon = pools->BulletPool()->GetFreeElement();
+            if (!harpoon) return;
+            nextFish = (nextFish + 1) % fish.size();
+            harpoon->Init(from, fish[nextFish]->GetTransform().Position(), 0.0f, nullptr);
+        }
     }
 
     void Wall(const Vector3& at, const Vector3& size) {
@@ -103,12 +134,25 @@ struct SeaWithFish {
         t += Dt;
         const float y = -std::fmod(1.5f * t, depth);
         diver->GetTransform().SetPosition({6.0f * std::sin(t * 0.7f), y, 0.0f});
+        Shoot();
         world.Step(Dt);
         benchmark::DoNotOptimize(registry->FindNearEnemyFish(diver->GetTransform().Position(), 8.0f));
     }
 
+    int InFlight() const {
+        int n = 0;
+        for (const auto& b : pools->BulletPool()->Elements())
+            if (b && b->IsFlying()) ++n;
+        return n;
+    }
+
     static constexpr float Dt = 1.0f / 60.0f;
+    static constexpr int Harpoons = 20;
     Engine::World world;
+    Engine::Container container;
+    std::unique_ptr<Services::AssetFactoryService> factory;
+    Services::Sea::SeaPoolService* pools = nullptr;
+    size_t nextFish = 0;
     SO::SeaItemSO rawFish{SO::ESeaResourceType::RawFish};
     std::shared_ptr<Save::InitialSaveData> save;
     Storage::StorageService* storage = nullptr;
@@ -125,6 +169,7 @@ void BM_SeaFrame(benchmark::State& state) {
     for (auto _ : state) sea.Frame();
     state.counters["fish"] = static_cast<double>(sea.registry->FishList().size());
     state.counters["rams"] = sea.diver->rams;
+    state.counters["harpoons"] = sea.InFlight();
 }
 // A fixed 10 s of the dive per run (after the settling frames): hunters that have noticed the diver
 // keep chasing it, so a longer run is a different sea, not a longer sample of the same one.

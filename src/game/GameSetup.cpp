@@ -36,6 +36,8 @@
 #include "game/upgrades/PlayerSeaUpgradeSO.h"
 #include "game/sea/player/DiverSceneContent.h"
 #include "game/sea/player/DiverTemplateSO.h"
+#include "game/sea/weapon/WeaponSO.h"
+#include "game/sea/weapon/WeaponTemplateSO.h"
 
 
 namespace Content::Scripts {
@@ -182,6 +184,8 @@ GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : s
     kinds.Register<SO::PassiveCafeConfig>("PassiveCafeConfig");
     kinds.Register<SO::Upgrades::PlayerSeaUpgradeSO>("PlayerSeaUpgradeSO");
     kinds.Register<SO::Sea::DiverTemplateSO>("DiverTemplateSO");
+    kinds.Register<SO::Weapons::WeaponSO>("WeaponSO");
+    kinds.Register<SO::Weapons::WeaponTemplateSO>("WeaponTemplateSO");
     Player::Sea::RegisterDiverTemplate(state->registries, *state->assets);
     Cafe::Items::ItemPrefabs::Register(state->registries.Get<Cafe::Items::ItemTemplateLibrary>(),
                                        state->registries.Get<SO::TemplateLibrary>());

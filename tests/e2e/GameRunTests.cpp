@@ -450,7 +450,8 @@ TEST_F(HostileFiles, EveryBrokenDataFileStopsTheStartWithOneLineNamingFileAndKey
         std::string mention;  // the key, or what is said about the file
     };
     std::string manySpots = "\"ReservedSpots\": [";
-    for (int i = 0; i < 1001; ++i) manySpots += "{ \"Role\": \"Reception\", \"Position\": [0, 0, -3] },";
+    for (int i = 0; i < 1001; ++i) manySpots += std::string(i ? "," : "") + "{ \"Role\": \"Reception\", \"Position\": [0, 0, -3] }";
+    manySpots += "]";
     const Case cases[] = {
         {"number past the double range", "config/PurchaseAnimation.json",
          [](const fs::path& a) { return Replace(a / "config/PurchaseAnimation.json", "0.5", "1e400"); }, "at Duration"},
@@ -472,7 +473,7 @@ TEST_F(HostileFiles, EveryBrokenDataFileStopsTheStartWithOneLineNamingFileAndKey
          [](const fs::path& a) { return Replace(a / "config/markers/Plants.json", "markers/Kitchen1", "markers/Plants"); },
          "at RequiredMarkers[0]"},
         {"a list past its bound", "scenes/Cafe.json",
-         [&manySpots](const fs::path& a) { return Replace(a / "scenes/Cafe.json", "\"ReservedSpots\": [", manySpots); },
+         [&manySpots](const fs::path& a) { return Replace(a / "scenes/Cafe.json", "\"ReservedSpots\": []", manySpots); },
          "at ReservedSpots: expected at most 1000 entries"},
         {"a missing rewards table", "config/LevelUpRewardsConfig.json",
          [](const fs::path& a) { return fs::remove(a / "config/LevelUpRewardsConfig.json"); }, "file not found"},

@@ -7,6 +7,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WorldLayers.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiSystem.h"
@@ -88,22 +91,37 @@ void UiRenderer::WarnUnknown(std::string_view sprite) {
                  UiSprites::KnownList());
 }
 
-const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view sprite) {
-    for (const auto& [name, texture] : painted)
+const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view sprite, bool greyed) {
+    auto& cache = greyed ? greyedPainted : painted;
+    for (const auto& [name, texture] : cache)
         if (UiSprites::SameName(name, sprite)) return texture;
     UiSprites::Painted icon = UiSprites::Paint(sprite);
-    painted.emplace_back(std::string(sprite),
-                         std::make_shared<Texture>(icon.width, icon.height, std::move(icon.rgba)));
-    return painted.back().second;
+    if (greyed) Image::GreyPixels(icon.rgba);
+    cache.emplace_back(std::string(sprite), std::make_shared<Texture>(icon.width, icon.height, std::move(icon.rgba)));
+    return cache.back().second;
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {
+    drawnCanvases.clear();
     if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), canvas);
-    DrawJoysticks(canvas);
+    // Sticks whose canvas was not drawn (or that have none) go on top of everything.
+    DrawJoysticks(canvas, nullptr);
 }
 
-void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& r, float pixelsPerUnit) {
-    if (r.width <= 0.0f || r.height <= 0.0f || item.color.a <= 0.0f) return;
+void UiRenderer::WarnUnknownMaterial(std::string_view material) {
+    if (std::find(warnedMaterials.begin(), warnedMaterials.end(), material) != warnedMaterials.end()) return;
+    warnedMaterials.emplace_back(material);
+    Log::Warning("UI material '{}' is not one the renderer knows ({}): drawn with the default look", material,
+                 Image::GreyedMaterial);
+}
+
+void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& source, const Rect& r, float pixelsPerUnit) {
+    if (r.width <= 0.0f || r.height <= 0.0f || source.color.a <= 0.0f) return;
+    // The greyed look: the same shape in greys, the painted icons from a grey copy of their pixels.
+    const bool greyed = source.material == Image::GreyedMaterial;
+    if (!greyed && !source.material.empty()) WarnUnknownMaterial(source.material);
+    UiDrawItem item = source;
+    if (greyed) item.color = Image::GreyedColor(source.color);
     ImageFill fill = ToFill(item);
     switch (ResolveSprite(item.sprite)) {
         case Sprite::Circle:
@@ -120,7 +138,7 @@ void UiRenderer::DrawQuad(Canvas2D& canvas, const UiDrawItem& item, const Rect& 
                 canvas.DrawImage(r, nullptr, item.color, fill);
             break;
         case Sprite::Painted:
-            canvas.DrawImage(r, PaintedTexture(item.sprite), item.color, fill);
+            canvas.DrawImage(r, PaintedTexture(item.sprite, greyed), item.color, fill);
             break;
         case Sprite::Unknown:
             WarnUnknown(item.sprite);
@@ -160,6 +178,9 @@ void UiRenderer::DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D&
             else
                 DrawQuad(canvas, item, Bounds(item.corners), range.scaleFactor);
         }
+        // A stick is drawn with its own canvas, so a panel on a canvas above covers it.
+        drawnCanvases.push_back(range.canvas);
+        DrawJoysticks(canvas, range.canvas);
     }
 }
 
@@ -190,9 +211,13 @@ void UiRenderer::DrawWorldLists(const std::vector<UiCanvasDrawList>& lists, cons
     }
 }
 
-void UiRenderer::DrawJoysticks(Canvas2D& canvas) {
+void UiRenderer::DrawJoysticks(Canvas2D& canvas, const Canvas* owner) {
     world.ForEachObjectOfType<Joystick>([&](Joystick* stick) {
         if (!stick->IsShown() || !stick->IsActiveAndEnabled()) return true;
+        const Canvas* own = OwningCanvas(*stick);
+        if (owner ? own != owner
+                  : own && std::find(drawnCanvases.begin(), drawnCanvases.end(), own) != drawnCanvases.end())
+            return true;
         float r = stick->RadiusPixels();
         Vector2 base = stick->BasePosition();
         // Semi-transparent so the scene under the thumb stays readable.
@@ -201,6 +226,12 @@ void UiRenderer::DrawJoysticks(Canvas2D& canvas) {
         canvas.DrawCircle(stick->HandlePosition(), r * 0.45f, {1.0f, 1.0f, 1.0f, 0.7f});
         return true;
     });
+}
+
+const Canvas* UiRenderer::OwningCanvas(const Joystick& stick) {
+    for (const Transform* t = &stick.GetTransform(); t; t = t->Parent())
+        if (const Canvas* c = t->GetGameObject().GetComponent<Canvas>()) return c;
+    return nullptr;
 }
 
 }  // namespace Engine

@@ -15,6 +15,8 @@
 namespace Engine {
 
 class Camera;
+class Canvas;
+class Joystick;
 class Font;
 class Renderer;
 class Texture;
@@ -31,6 +33,8 @@ class WorldLayers;
 //
 // Sprite names: those of UiSprites ("Circle", "Ring", "RoundedPanel", any case) are the renderer's
 // generated textures; other names draw a plain quad of the colour, with one warning per name.
+// Materials: Image::GreyedMaterial draws the element greyed (Image::GreyedColor, and a grey copy of
+// a painted icon); another name draws the default look, with one warning per name.
 class UiRenderer final : public TextMeasurer {
 public:
     UiRenderer(World& world, Renderer& renderer);
@@ -43,7 +47,9 @@ public:
     // The screen-space UI and joysticks of the world onto `canvas`.
     void Draw(Canvas2D& canvas);
     void DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D& canvas);
-    void DrawJoysticks(Canvas2D& canvas);
+    // The sticks drawn with `owner`'s list; with none, those whose canvas was not drawn this frame.
+    void DrawJoysticks(Canvas2D& canvas, const Canvas* owner);
+    static const Canvas* OwningCanvas(const Joystick& stick);
     // The world-space canvases of `lists` as layers in the scene seen by `camera` (its view only
     // picks how sharp their text is rasterised; where it lands is the canvas's own layout).
     void DrawWorldLists(const std::vector<UiCanvasDrawList>& lists, const Camera& camera, WorldLayers& layers);
@@ -58,6 +64,7 @@ private:
     void DrawText(Canvas2D& canvas, const UiCanvasDrawList& list, const UiDrawItem& item, const Rect& r, float size,
                   float atlasPixels = 0.0f);
     void WarnUnknown(std::string_view sprite);
+    void WarnUnknownMaterial(std::string_view material);
 
     World& world;
     std::shared_ptr<Font> font;
@@ -65,8 +72,10 @@ private:
     std::vector<TextSpan> spans;
     std::vector<std::string> warnedSprites;
     // The painted icons (UiSprites::Paint), made on first use.
-    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> painted;
-    const std::shared_ptr<Texture>& PaintedTexture(std::string_view sprite);
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> painted, greyedPainted;
+    std::vector<std::string> warnedMaterials;
+    std::vector<const Canvas*> drawnCanvases;  // this frame's, reused
+    const std::shared_ptr<Texture>& PaintedTexture(std::string_view sprite, bool greyed);
     Subscription overlaySubscription, worldSubscription;
 };
 

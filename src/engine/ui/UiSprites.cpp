@@ -1,5 +1,7 @@
 #include "engine/ui/UiSprites.h"
 
+#include "engine/ui/UiIconPainter.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,89 +12,17 @@
 namespace Engine {
 
 namespace {
-constexpr std::array<std::string_view, 11> KnownNames{
-    UiSprites::Circle, UiSprites::Ring,  UiSprites::RoundedPanel, UiSprites::Coin,     UiSprites::Fish,     UiSprites::Pearl,
-    UiSprites::Gear,   UiSprites::Star,  UiSprites::Knob,         UiSprites::SwitchOn, UiSprites::SwitchOff};
+using namespace UiIcons;
+
+constexpr std::array<std::string_view, 29> KnownNames{
+    UiSprites::Circle,   UiSprites::Ring,     UiSprites::RoundedPanel, UiSprites::Coin,   UiSprites::Fish,
+    UiSprites::Pearl,    UiSprites::Gear,     UiSprites::Star,         UiSprites::Knob,   UiSprites::SwitchOn,
+    UiSprites::SwitchOff, UiSprites::Harpoon1, UiSprites::Harpoon2,    UiSprites::Harpoon3, UiSprites::Heart,
+    UiSprites::Bubbles,  UiSprites::Bolt,     UiSprites::Flipper,      UiSprites::Lock,   UiSprites::Arrow,
+    UiSprites::Grill,    UiSprites::Table,    UiSprites::Fridge,       UiSprites::Chef,   UiSprites::Waiter,
+    UiSprites::Lamp,     UiSprites::Plant,    UiSprites::Parasol,      UiSprites::Bell};
 constexpr size_t FirstPainted = 3;
 
-struct Rgba {
-    float r, g, b, a;
-};
-
-// Shapes in unit space: x from 0 (left) to the aspect ratio, y from 0 (bottom) to 1.
-using Shape = std::function<bool(float, float)>;
-
-Shape Disc(float cx, float cy, float r) {
-    return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-Shape Ellipse(float cx, float cy, float rx, float ry) {
-    return [=](float x, float y) { return ((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry) <= 1.0f; };
-}
-Shape Polygon(std::vector<std::array<float, 2>> p) {
-    return [p = std::move(p)](float x, float y) {
-        bool inside = false;
-        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
-            if ((p[i][1] > y) != (p[j][1] > y) &&
-                x < (p[j][0] - p[i][0]) * (y - p[i][1]) / (p[j][1] - p[i][1]) + p[i][0])
-                inside = !inside;
-        return inside;
-    };
-}
-// A box with fully rounded ends (a pill) from x0 to x1, y0 to y1.
-Shape Pill(float x0, float y0, float x1, float y1) {
-    const float r = (y1 - y0) * 0.5f, cy = (y0 + y1) * 0.5f;
-    return [=](float x, float y) {
-        const float px = std::clamp(x, x0 + r, x1 - r);
-        return (x - px) * (x - px) + (y - cy) * (y - cy) <= r * r;
-    };
-}
-Shape Minus(Shape a, Shape b) {
-    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
-}
-
-// Paints shapes one over the other, each pixel sampled 4 x 4 times for soft edges.
-class Painter {
-public:
-    Painter(int w, int h) : width(w), height(h), px(static_cast<size_t>(w) * h * 4, 0.0f) {}
-
-    void Fill(const Shape& shape, Rgba c) {
-        const float unit = static_cast<float>(height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < 4; ++sy)
-                    for (int sx = 0; sx < 4; ++sx)
-                        hits += shape((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f) / unit,
-                                      (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f) / unit);
-                if (hits == 0) continue;
-                const float a = c.a * static_cast<float>(hits) / 16.0f;
-                float* p = &px[(static_cast<size_t>(y) * width + x) * 4];
-                // Straight alpha "over".
-                const float outA = a + p[3] * (1.0f - a);
-                if (outA <= 0.0f) continue;
-                p[0] = (c.r * a + p[0] * p[3] * (1.0f - a)) / outA;
-                p[1] = (c.g * a + p[1] * p[3] * (1.0f - a)) / outA;
-                p[2] = (c.b * a + p[2] * p[3] * (1.0f - a)) / outA;
-                p[3] = outA;
-            }
-    }
-
-    UiSprites::Painted Done() const {
-        UiSprites::Painted out{width, height, std::vector<uint8_t>(px.size())};
-        for (size_t i = 0; i < px.size(); ++i)
-            out.rgba[i] = static_cast<uint8_t>(std::clamp(px[i], 0.0f, 1.0f) * 255.0f + 0.5f);
-        return out;
-    }
-
-private:
-    int width, height;
-    std::vector<float> px;
-};
-
-constexpr Rgba Hex(uint32_t rgb, float a = 1.0f) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, a};
-}
 
 void PaintCoin(Painter& p) {
     p.Fill(Disc(0.5f, 0.48f, 0.46f), Hex(0xB87A16));   // the edge seen below the face
@@ -149,6 +79,98 @@ void PaintSwitch(Painter& p, Rgba track) {
     p.Fill(Minus(Pill(0.02f, 0.02f, 1.98f, 0.98f), Pill(0.08f, 0.12f, 1.92f, 0.98f)), Hex(0x000000, 0.12f));
 }
 
+
+// The harpoons lie on the diagonal, butt bottom-left, tip top-right: a point `t` along it (0 butt,
+// 1 tip) and `side` across it (positive to the upper left).
+std::array<float, 2> Along(float t, float side = 0.0f) {
+    constexpr float k = 0.70710678f;
+    const float a = 0.1f + 0.8f * t;
+    return {a - side * k, a + side * k};
+}
+
+Shape Spearhead(float baseT, float tipT, float half, float side = 0.0f) {
+    return Polygon({Along(baseT, side + half), Along(tipT, side), Along(baseT, side - half)});
+}
+
+// One harpoon per harpoon level, each a little finer: wood and iron, then barbed steel, then a
+// golden three-pronged head with a glow.
+void PaintHarpoon(Painter& p, int level) {
+    const Rgba shaft = level == 1 ? Hex(0xA8703A) : level == 2 ? Hex(0xB8C4CF) : Hex(0xF2C14E);
+    const Rgba head = level == 1 ? Hex(0x8E969E) : level == 2 ? Hex(0xE9EEF2) : Hex(0xFFE9A8);
+    const Rgba grip = level == 1 ? Hex(0x5E3B1E) : level == 2 ? Hex(0x2F7FC1) : Hex(0xD2433B);
+    if (level == 3) p.Fill(Disc(Along(0.86f)[0], Along(0.86f)[1], 0.17f), Hex(0xFFE27A, 0.35f));  // glow
+    const auto butt = Along(0.0f), neck = Along(0.74f);
+    p.Fill(Bar(butt[0], butt[1], neck[0], neck[1], level == 1 ? 0.03f : 0.035f), shaft);
+    const auto g0 = Along(0.04f), g1 = Along(0.26f);
+    p.Fill(Bar(g0[0], g0[1], g1[0], g1[1], 0.05f), grip);
+    p.Fill(Minus(Disc(butt[0], butt[1], 0.07f), Disc(butt[0], butt[1], 0.04f)), grip);  // the line's ring
+    if (level == 3) {
+        for (float side : {-0.09f, 0.09f}) {
+            const auto a = Along(0.66f, side), b = Along(0.8f, side);
+            p.Fill(Bar(a[0], a[1], b[0], b[1], 0.022f), shaft);
+            p.Fill(Spearhead(0.78f, 0.94f, 0.045f, side), head);
+        }
+        const auto a = Along(0.66f, -0.1f), b = Along(0.66f, 0.1f);
+        p.Fill(Bar(a[0], a[1], b[0], b[1], 0.03f), shaft);  // the crossbar holding the prongs
+    }
+    p.Fill(Spearhead(0.7f, 1.0f, level == 1 ? 0.07f : 0.085f), head);
+    if (level >= 2)
+        for (float side : {-1.0f, 1.0f})  // barbs pointing back along the shaft
+            p.Fill(Polygon({Along(0.72f, side * 0.03f), Along(0.6f, side * 0.11f), Along(0.78f, side * 0.05f)}), head);
+}
+
+void PaintHeart(Painter& p) {
+    p.Fill(Disc(0.33f, 0.62f, 0.21f), Hex(0xE5484D));
+    p.Fill(Disc(0.67f, 0.62f, 0.21f), Hex(0xE5484D));
+    p.Fill(Polygon({{0.13f, 0.56f}, {0.87f, 0.56f}, {0.5f, 0.1f}}), Hex(0xE5484D));
+    p.Fill(Ellipse(0.3f, 0.68f, 0.08f, 0.05f), Hex(0xFFFFFF, 0.6f));  // shine
+}
+
+void PaintBubbles(Painter& p) {
+    const float bubbles[3][3] = {{0.38f, 0.34f, 0.26f}, {0.72f, 0.62f, 0.17f}, {0.46f, 0.82f, 0.11f}};
+    for (const auto& b : bubbles) {
+        p.Fill(Disc(b[0], b[1], b[2]), Hex(0x7FD3F5, 0.45f));
+        p.Fill(Minus(Disc(b[0], b[1], b[2]), Disc(b[0], b[1], b[2] * 0.8f)), Hex(0x2E9FD6));
+        p.Fill(Ellipse(b[0] - b[2] * 0.4f, b[1] + b[2] * 0.4f, b[2] * 0.25f, b[2] * 0.16f), Hex(0xFFFFFF, 0.9f));
+    }
+}
+
+void PaintBolt(Painter& p) {
+    const std::vector<std::array<float, 2>> bolt{{0.58f, 0.96f}, {0.2f, 0.46f}, {0.46f, 0.46f},
+                                                 {0.36f, 0.04f}, {0.8f, 0.58f}, {0.53f, 0.58f}};
+    std::vector<std::array<float, 2>> shadow = bolt;
+    for (auto& pt : shadow) pt = {pt[0] + 0.03f, pt[1] - 0.03f};
+    p.Fill(Polygon(shadow), Hex(0xB06A00, 0.8f));
+    p.Fill(Polygon(bolt), Hex(0xFFC83A));
+}
+
+void PaintFlipper(Painter& p) {
+    p.Fill(Polygon({{0.38f, 0.9f}, {0.62f, 0.9f}, {0.64f, 0.6f}, {0.36f, 0.6f}}), Hex(0x1F6F8B));  // foot pocket
+    p.Fill(Polygon({{0.36f, 0.62f}, {0.64f, 0.62f}, {0.9f, 0.08f}, {0.7f, 0.14f}, {0.5f, 0.06f}, {0.3f, 0.14f},
+                    {0.1f, 0.08f}}),
+           Hex(0x2BB3A3));  // blade
+    for (float x : {0.42f, 0.58f}) p.Fill(Bar(x, 0.6f, x + (x - 0.5f) * 1.6f, 0.16f, 0.018f), Hex(0x1F8A7E));
+}
+
+void PaintLock(Painter& p) {
+    p.Fill(Minus(Pill(0.27f, 0.36f, 0.73f, 0.96f), Pill(0.36f, 0.45f, 0.64f, 0.87f)), Hex(0xB8C0C8));  // shackle
+    p.Fill(Polygon({{0.18f, 0.06f}, {0.82f, 0.06f}, {0.82f, 0.56f}, {0.18f, 0.56f}}), Hex(0xE7A93B));  // body
+    p.Fill(Polygon({{0.18f, 0.06f}, {0.82f, 0.06f}, {0.82f, 0.14f}, {0.18f, 0.14f}}), Hex(0xC4872A));
+    p.Fill(Disc(0.5f, 0.36f, 0.07f), Hex(0x5A3A12));  // keyhole
+    p.Fill(Polygon({{0.46f, 0.34f}, {0.54f, 0.34f}, {0.56f, 0.18f}, {0.44f, 0.18f}}), Hex(0x5A3A12));
+}
+
+// Points down at what to tap.
+void PaintArrow(Painter& p) {
+    auto arrow = [](float dx, float dy) {
+        return Polygon({{0.36f + dx, 0.96f + dy}, {0.64f + dx, 0.96f + dy}, {0.64f + dx, 0.5f + dy}, {0.86f + dx, 0.5f + dy},
+                        {0.5f + dx, 0.06f + dy}, {0.14f + dx, 0.5f + dy}, {0.36f + dx, 0.5f + dy}});
+    };
+    p.Fill(arrow(0.03f, -0.03f), Hex(0x000000, 0.3f));
+    p.Fill(arrow(0.0f, 0.0f), Hex(0xFF8A1F));
+    p.Fill(Polygon({{0.42f, 0.92f}, {0.5f, 0.92f}, {0.5f, 0.56f}, {0.42f, 0.56f}}), Hex(0xFFD08A));  // light edge
+}
+
 }  // namespace
 
 std::span<const std::string_view> UiSprites::Known() { return KnownNames; }
@@ -181,7 +203,16 @@ UiSprites::Painted UiSprites::Paint(std::string_view name, int size) {
     else if (SameName(name, Star)) PaintStar(p);
     else if (SameName(name, Knob)) PaintKnob(p);
     else if (SameName(name, SwitchOn)) PaintSwitch(p, Hex(0x4CC26A));
-    else PaintSwitch(p, Hex(0xA3ADB8));
+    else if (SameName(name, Harpoon1)) PaintHarpoon(p, 1);
+    else if (SameName(name, Harpoon2)) PaintHarpoon(p, 2);
+    else if (SameName(name, Harpoon3)) PaintHarpoon(p, 3);
+    else if (SameName(name, Heart)) PaintHeart(p);
+    else if (SameName(name, Bubbles)) PaintBubbles(p);
+    else if (SameName(name, Bolt)) PaintBolt(p);
+    else if (SameName(name, Flipper)) PaintFlipper(p);
+    else if (SameName(name, Lock)) PaintLock(p);
+    else if (SameName(name, Arrow)) PaintArrow(p);
+    else if (!PaintPlaceIcon(name, p)) PaintSwitch(p, Hex(0xA3ADB8));
     return p.Done();
 }
 

@@ -15,7 +15,11 @@ namespace Engine {
 //
 // Beside the three shapes the renderer draws itself, the icons are painted here from primitives
 // (discs, ellipses, polygons) in their own colours, so an image shows them best left white:
-// Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff.
+// Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff; the diver's upgrades: a harpoon for
+// each harpoon level (Harpoon1 wooden, Harpoon2 barbed steel, Harpoon3 a golden three-pronged one),
+// the stats' Heart, Bubbles, Bolt and Flipper, a Lock over what is not open yet, and the Arrow
+// that points at what to tap; the cafe's places as the level-up panel lists them: Grill, Table,
+// Fridge, Chef, Waiter, Lamp, Plant, Parasol and the reception's Bell.
 struct UiSprites {
     static constexpr std::string_view Circle = "Circle";
     static constexpr std::string_view Ring = "Ring";
@@ -28,6 +32,24 @@ struct UiSprites {
     static constexpr std::string_view Knob = "Knob";
     static constexpr std::string_view SwitchOn = "SwitchOn";
     static constexpr std::string_view SwitchOff = "SwitchOff";
+    static constexpr std::string_view Harpoon1 = "Harpoon1";
+    static constexpr std::string_view Harpoon2 = "Harpoon2";
+    static constexpr std::string_view Harpoon3 = "Harpoon3";
+    static constexpr std::string_view Heart = "Heart";
+    static constexpr std::string_view Bubbles = "Bubbles";
+    static constexpr std::string_view Bolt = "Bolt";
+    static constexpr std::string_view Flipper = "Flipper";
+    static constexpr std::string_view Lock = "Lock";
+    static constexpr std::string_view Arrow = "Arrow";
+    static constexpr std::string_view Grill = "Grill";
+    static constexpr std::string_view Table = "Table";
+    static constexpr std::string_view Fridge = "Fridge";
+    static constexpr std::string_view Chef = "Chef";
+    static constexpr std::string_view Waiter = "Waiter";
+    static constexpr std::string_view Lamp = "Lamp";
+    static constexpr std::string_view Plant = "Plant";
+    static constexpr std::string_view Parasol = "Parasol";
+    static constexpr std::string_view Bell = "Bell";
 
     static std::span<const std::string_view> Known();
     // Empty or one of Known(), in any case.

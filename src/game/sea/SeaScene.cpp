@@ -28,6 +28,7 @@
 #include "game/sea/level/SeaLevelLayout.h"
 #include "game/sea/level/SeaLevelPrefab.h"
 #include "game/sea/level/SeaLevelService.h"
+#include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
 #include "game/sea/ui/SeaScreens.h"
 
@@ -169,6 +170,7 @@ void AddSeaScene(GameContent& game) {
     game.AddSeaContent(&UI::SeaScreens::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
+    Weapons::AddWeaponContent(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

@@ -183,8 +183,14 @@ TEST(UiSprites, KnownNamesAreTheRenderersInAnyCase) {
         bool known;
     };
     for (const Case& k : {Case{"Circle", true}, Case{"ring", true}, Case{"ROUNDEDPANEL", true}, Case{"", true},
-                          Case{"star", true}, Case{"switchon", true}, Case{"Starfish", false}, Case{"Circle ", false}, Case{"Circl", false}})
+                          Case{"star", true}, Case{"switchon", true}, Case{"harpoon2", true}, Case{"Lock", true},
+                          Case{"Harpoon4", false}, Case{"Starfish", false}, Case{"Circle ", false}, Case{"Circl", false}})
         EXPECT_EQ(UiSprites::IsKnown(k.name), k.known) << '"' << k.name << '"';
-    EXPECT_EQ(UiSprites::KnownList(), "Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff");
-    EXPECT_EQ(UiSprites::Known().size(), 11u);
+    // The list a message names is every known sprite once, in order, comma separated.
+    std::string list;
+    for (std::string_view k : UiSprites::Known()) list += (list.empty() ? "" : ", ") + std::string(k);
+    EXPECT_EQ(UiSprites::KnownList(), list);
+    EXPECT_TRUE(list.starts_with("Circle, Ring, RoundedPanel, Coin")) << list;
+    for (std::string_view place : {"Grill", "Table", "Fridge", "Chef", "Waiter", "Lamp", "Plant", "Parasol", "Bell"})
+        EXPECT_TRUE(UiSprites::IsPainted(place)) << place;
 }

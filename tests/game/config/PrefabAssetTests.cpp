@@ -162,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenValue{"a pause written as text", "markers/Plants", "/HapticDelay", R"("0.1")", "HapticDelay",
                     "expected a number, found \"0.1\"", &LoadAs<SO::MarkerSO>},
         BrokenValue{"a pause of a minute", "markers/Plants", "/HapticDelay", "60", "HapticDelay",
-                    "expected a value from 0 to 10, found 60", &LoadAs<SO::MarkerSO>}),
+                    "expected a value from 0 to 10, found 60", &LoadAs<SO::MarkerSO>},
+        // What the level-up panel shows for it.
+        BrokenValue{"a picture that is not drawn", "markers/Plants", "/UIIcon", R"("ui_palm")", "UIIcon",
+                    "found \"ui_palm\"", &LoadAs<SO::MarkerSO>}),
     [](const ::testing::TestParamInfo<BrokenValue>& p) { return "Case" + std::to_string(p.index); });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/UiSprites.h"
 #include "engine/core/Log.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/UiLayoutAsset.h"
@@ -125,16 +126,16 @@ TEST_F(UiLayoutFileTest, BrokenLayoutsGiveTheOneExpectedLine) {
     struct Case {
         const char* what;
         const char* nodes;  // the "nodes" list of the file
-        const char* line;   // after "Config error in <file>"
+        std::string line;  // after "Config error in <file>"
     };
     const Case cases[] = {
         {"unknown sprite name", R"([{"name": "Coin", "size": [10, 10], "image": {"sprite": "Starfish"}}])",
-         " at nodes[0].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff) or \"\" "
+         " at nodes[0].image.sprite: expected a sprite the renderer draws (" + Engine::UiSprites::KnownList() + ") or \"\" "
          "for a plain quad, found \"Starfish\""},
         {"sprite deep in the tree",
          R"([{"name": "A", "size": [1, 1], "children": [{"name": "B", "size": [1, 1]},
              {"name": "C", "size": [1, 1], "image": {"sprite": "Rounded"}}]}])",
-         " at nodes[0].children[1].image.sprite: expected a sprite the renderer draws (Circle, Ring, RoundedPanel, Coin, Fish, Pearl, Gear, Star, Knob, SwitchOn, SwitchOff) "
+         " at nodes[0].children[1].image.sprite: expected a sprite the renderer draws (" + Engine::UiSprites::KnownList() + ") "
          "or \"\" for a plain quad, found \"Rounded\""},
         {"anchor out of range", R"([{"name": "A", "anchor": [0.5, 1.2], "size": [1, 1]}])",
          " at nodes[0].anchor: expected numbers from 0 to 1, found 1.2"},

@@ -9,6 +9,8 @@ void RegisterCafeKinds(CafeKinds& kinds) {
     RegisterSpotRoles(kinds.roles);
     RegisterStaffAreaKinds(kinds.areas);
     RegisterStaffAreaModels(kinds.models);
+    RegisterUpgradeAreaKinds(kinds.areas);
+    RegisterUpgradeAreaModels(kinds.models);
 }
 
 }  // namespace Content::Scripts::Cafe

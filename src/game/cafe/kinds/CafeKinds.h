@@ -72,5 +72,8 @@ void RegisterServiceAreaModels(Utils::KindRegistry<AreaModel>& models);
 // The refrigerator and the staff areas, with their looks (StaffArea*.cpp).
 void RegisterStaffAreaKinds(Utils::KindRegistry<AreaKind>& kinds);
 void RegisterStaffAreaModels(Utils::KindRegistry<AreaModel>& models);
+// The diver's upgrades corner, with its look (UpgradeAreaKinds.cpp).
+void RegisterUpgradeAreaKinds(Utils::KindRegistry<AreaKind>& kinds);
+void RegisterUpgradeAreaModels(Utils::KindRegistry<AreaModel>& models);
 
 }  // namespace Content::Scripts::Cafe

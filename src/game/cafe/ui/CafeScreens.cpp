@@ -20,6 +20,8 @@
 #include "game/cafe/ui/SettingMenuView.h"
 #include "game/cafe/ui/UIExperienceLabel.h"
 #include "game/cafe/ui/UIResourceView.h"
+#include "game/cafe/upgrades/UiUpgradePanel.h"
+#include "game/cafe/upgrades/UpgradePanelBuilder.h"
 #include "game/config/ResourceEnumNames.h"
 #include "game/frame/ui/PanelMotion.h"
 #include "game/frame/ui/UIVirtualToggle.h"
@@ -36,6 +38,7 @@ using Engine::UiView;
 // Above the HUD (0), in the order they may stack.
 constexpr int RewardSortOrder = 10;
 constexpr int SettingsSortOrder = 20;
+constexpr int UpgradesSortOrder = 15;
 constexpr int LevelUpSortOrder = 30;
 
 GameObject* MakeCanvas(Engine::World& world, const char* name, int sortOrder, const CafeScreens::CanvasLook& look) {
@@ -204,6 +207,25 @@ Views::LevelUpScreenView* BuildLevelUp(Engine::World& world, const CafeScreensCo
     return screen;
 }
 
+Upgrades::UiUpgradePanel* BuildUpgrades(Engine::World& world, const CafeScreensConfig& config,
+                                        const CafeScreens::CanvasLook& look) {
+    GameObject* panel = MakeCanvas(world, "UpgradePanel", UpgradesSortOrder, look);
+    Upgrades::UiUpgradePanel* screen =
+        Upgrades::UpgradePanelBuilder::Build(*panel, config.Upgrades->Layout, config.UpgradeCell->Layout);
+    // The same pop as the other panels.
+    auto* animator = panel->AddComponent<Engine::Animator>(config.PanelAnimator.Controller);
+    PanelMotion::Parts motion;
+    motion.animator = animator;
+    if (Engine::Transform* window = panel->GetTransform().Find("Window"))
+        motion.window = window->GetGameObject().GetComponent<Engine::RectTransform>();
+    if (Engine::Transform* dim = panel->GetTransform().Find("Dim"))
+        motion.dim = dim->GetGameObject().GetComponent<Engine::Image>();
+    panel->AddComponent<PanelMotion>()->SetData(motion);
+    screen->SetAnimator(animator);
+    panel->GetComponent<Engine::Canvas>()->SetEnabled(false);
+    return screen;
+}
+
 }  // namespace
 
 void CafeScreens::Build(Engine::World& world, GameObject& hud, Engine::Transform& serviceParent,
@@ -214,6 +236,7 @@ void CafeScreens::Build(Engine::World& world, GameObject& hud, Engine::Transform
     parts.rewardScreenView = BuildReward(world, config, look);
     parts.settingsScreenView = BuildSettings(world, config, look);
     parts.levelUpScreenView = BuildLevelUp(world, config, levelRewards, look);
+    parts.upgradePanel = BuildUpgrades(world, config, look);
     world.CreateGameObject("CaffeUIService", &serviceParent)
         ->AddComponent<Services::Caffe::CaffeUIService>()
         ->SetData(parts);

@@ -11,6 +11,8 @@ void CafeScreensConfig::Read(Config::ConfigReader& r) {
     r.Read("LevelUp", LevelUp);
     r.Read("Reward", Reward);
     r.Read("Settings", Settings);
+    r.Read("Upgrades", Upgrades);
+    r.Read("UpgradeCell", UpgradeCell);
     r.Read("RewardEntry", RewardEntry);
     r.Read("PanelAnimator", PanelAnimator);
     const std::string missing = Config::MissingDrivenParameter(

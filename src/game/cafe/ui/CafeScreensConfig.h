@@ -16,6 +16,9 @@ struct CafeScreensConfig {
     Config::AssetRef<Config::UiLayoutAsset> LevelUp;
     Config::AssetRef<Config::UiLayoutAsset> Reward;
     Config::AssetRef<Config::UiLayoutAsset> Settings;
+    // The diver upgrade panel and the one stat cell it repeats.
+    Config::AssetRef<Config::UiLayoutAsset> Upgrades;
+    Config::AssetRef<Config::UiLayoutAsset> UpgradeCell;
     // One entry of the reward lists: an "Icon" image and an "Amount" text.
     Config::AssetRef<Config::UiLayoutAsset> RewardEntry;
     Config::AnimatorControllerAsset PanelAnimator;

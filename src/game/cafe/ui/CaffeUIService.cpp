@@ -5,6 +5,7 @@
 #include "game/cafe/ui/MainScreenView.h"
 #include "game/cafe/ui/RewardScreenView.h"
 #include "game/cafe/ui/SettingMenuView.h"
+#include "game/cafe/upgrades/UiUpgradePanel.h"
 
 namespace Content::Scripts::Services::Caffe {
 
@@ -13,6 +14,7 @@ void CaffeUIService::SetData(const Parts& parts) {
     rewardScreenView = parts.rewardScreenView;
     settingsScreenView = parts.settingsScreenView;
     levelUpScreenView = parts.levelUpScreenView;
+    upgradePanel = parts.upgradePanel;
 }
 
 void CaffeUIService::InitScreens() {

@@ -10,6 +10,9 @@ class RewardScreenView;
 class SettingMenuView;
 class LevelUpScreenView;
 }  // namespace Views
+namespace Upgrades {
+class UiUpgradePanel;
+}
 }  // namespace Content::Scripts::UI
 
 namespace Content::Scripts::Services::Caffe {
@@ -23,6 +26,7 @@ public:
         UI::Views::RewardScreenView* rewardScreenView = nullptr;
         UI::Views::SettingMenuView* settingsScreenView = nullptr;
         UI::Views::LevelUpScreenView* levelUpScreenView = nullptr;
+        UI::Upgrades::UiUpgradePanel* upgradePanel = nullptr;
     };
     void SetData(const Parts& parts);
 
@@ -30,6 +34,7 @@ public:
     UI::Views::RewardScreenView* RewardScreenView() const { return rewardScreenView.Get(); }
     UI::Views::SettingMenuView* SettingsScreenView() const { return settingsScreenView.Get(); }
     UI::Views::LevelUpScreenView* LevelUpScreenView() const { return levelUpScreenView.Get(); }
+    UI::Upgrades::UiUpgradePanel* UpgradePanel() const { return upgradePanel.Get(); }
 
     void InitScreens();
 
@@ -38,6 +43,7 @@ private:
     Engine::Ref<UI::Views::RewardScreenView> rewardScreenView;
     Engine::Ref<UI::Views::SettingMenuView> settingsScreenView;
     Engine::Ref<UI::Views::LevelUpScreenView> levelUpScreenView;
+    Engine::Ref<UI::Upgrades::UiUpgradePanel> upgradePanel;
 };
 
 }  // namespace Content::Scripts::Services::Caffe

@@ -15,6 +15,7 @@
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSeaTemplate.h"
 #include "game/sea/player/PlayerSettings.h"
+#include "game/sea/weapon/WeaponPrefab.h"
 
 namespace Content::Scripts::Player::Sea {
 
@@ -40,14 +41,19 @@ const Color Glass{0.3f, 0.8f, 0.95f, 1.0f};
 Engine::Prefab DiverPrefab(Config::AssetDatabase& assets) {
     Engine::Prefab p;
     p.name = "PlayerSea";
-    p.build = [&assets](GameObject& root) { DiverPrefab(assets.Load<SO::Sea::DiverTemplateSO>("PlayerSea")).build(root); };
+    p.build = [&assets](GameObject& root) {
+        DiverPrefab(assets.Load<SO::Sea::DiverTemplateSO>("PlayerSea"), assets.Load<SO::Weapons::WeaponSO>("WeaponSO"),
+                    assets.Load<SO::Weapons::WeaponTemplateSO>("WeaponTemplate"))
+            .build(root);
+    };
     return p;
 }
 
-Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning) {
+Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning, const SO::Weapons::WeaponSO& weapon,
+                           const SO::Weapons::WeaponTemplateSO& gun) {
     Engine::Prefab p;
     p.name = "PlayerSea";
-    p.build = [tuning](GameObject& root) {
+    p.build = [tuning, weapon, gun](GameObject& root) {
         auto* body = root.AddComponent<Engine::Rigidbody>();
         body->SetUseGravity(false);
         root.AddComponent<Engine::SphereCollider>()->SetRadius(tuning.BodyRadius);
@@ -86,13 +92,8 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning) {
         GameObject* hand = Child(*elbow, "HandR", {0.0f, -0.25f, 0.0f});
         Models::AddPart(*hand, "Glove", MeshBuilder::Sphere(0.06f), Skin, Vector3{0.0f});
         // The harpoon gun lies along the forearm's line, its muzzle ahead of the hand.
-        GameObject* gun = Child(*hand, "Gun", {0.0f, -0.04f, 0.0f});
-        Models::AddPart(*gun, "Stock", MeshBuilder::Box({0.07f, 0.09f, 0.12f}), tuning.GunColor, {0.0f, 0.0f, -0.04f});
-        Models::AddPart(*gun, "Barrel", MeshBuilder::Cylinder(0.03f, 0.55f), tuning.GunColor, {0.0f, -0.28f, 0.02f});
-        Models::AddPart(*gun, "Spear", MeshBuilder::Cylinder(0.012f, 0.7f), {0.85f, 0.87f, 0.9f, 1.0f},
-                        {0.0f, -0.35f, 0.06f});
-        Models::AddPart(*gun, "Tip", MeshBuilder::Cone(0.025f, 0.08f), {0.85f, 0.87f, 0.9f, 1.0f},
-                        {0.0f, -0.72f, 0.06f}, {180.0f, 0.0f, 0.0f});
+        const Content::Scripts::Sea::Weapons::PlayerWeapon playerWeapon =
+            Content::Scripts::Sea::Weapons::WeaponPrefab::BuildGun(*hand, weapon, gun);
 
         GameObject* aimTarget = Child(root, "AimTarget", {0.0f, 0.0f, 5.0f});
         GameObject* bonusEffect = Child(root, "BonusEffect", {0.0f, -0.9f, 0.0f});
@@ -124,7 +125,9 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning) {
         DiverBody::Parts parts{settings, flash, PlayerMovement(moveParts), PlayerRig(aimTarget, armReach, torsoAim),
                                PlayerAnimator(animator, events)};
         root.AddComponent<DiverBody>(std::move(parts));
-        Content::Scripts::Sea::Player::AddPlayerSea(root);
+        // The exit's rope drops to the diver's shoulders from above the picture.
+        Content::Scripts::Sea::Weapons::WeaponPrefab::BuildFinalHarpoon(root, {0.0f, 0.9f, 0.0f}, gun);
+        Content::Scripts::Sea::Player::AddPlayerSea(root, playerWeapon);
     };
     return p;
 }

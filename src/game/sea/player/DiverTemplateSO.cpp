@@ -41,7 +41,6 @@ void DiverTemplateSO::Read(Config::ConfigReader& r) {
     r.Read("BodyRadius", BodyRadius, Config::Range<float>{0.1f, 2.0f});
     SuitColor = ReadColor(r, "SuitColor");
     TankColor = ReadColor(r, "TankColor");
-    GunColor = ReadColor(r, "GunColor");
     r.Read("Animator", Animator);
     r.Read("Scene", Scene);
 }

@@ -22,7 +22,8 @@ struct DiverSceneTuning {
 };
 
 // What the diver template reads from assets/config/PlayerSea.json: its tuning, the four lean
-// poses, the hit flash, the speed bonus, its colours and its animator graph.
+// poses, the hit flash, the speed bonus, its colours and its animator graph. The gun it holds is
+// the harpoon gun's own data (WeaponSO, WeaponTemplate).
 struct DiverTemplateSO {
     Player::Sea::PlayerSettings::Values Settings;
     Content::Scripts::Sea::Effects::MeshFlash::Settings Flash;
@@ -30,7 +31,6 @@ struct DiverTemplateSO {
     float BodyRadius = 0.45f;  // metres, the diver's collision sphere
     Engine::Color SuitColor{0.1f, 0.15f, 0.25f, 1.0f};
     Engine::Color TankColor{0.95f, 0.75f, 0.1f, 1.0f};
-    Engine::Color GunColor{0.25f, 0.27f, 0.3f, 1.0f};
     Config::AnimatorControllerAsset Animator;
     DiverSceneTuning Scene;
 

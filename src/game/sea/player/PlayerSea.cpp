@@ -9,6 +9,7 @@
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSeaBar.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"
+#include "game/sea/weapon/PlayerFinalHarpoon.h"
 
 namespace Content::Scripts::Sea::Player {
 
@@ -36,8 +37,10 @@ void TweenAxis(Engine::GameObject& diver, int axis, float by, float duration) {
 void PlayerSea::SetData(const Parts& parts) {
     playerSeaStateMachine = Engine::Ref<PlayerSeaStateMachine>(parts.stateMachine);
     playerBar = Engine::Ref<PlayerSeaBar>(parts.bar);
-    playerFind = parts.find;
+    playerFind = parts.find ? parts.find : &ownFind;
     body = Engine::Ref<Content::Scripts::Player::Sea::DiverBody>(parts.body);
+    playerWeapon = parts.weapon;
+    playerFinalHarpoon = Engine::Ref<Weapons::PlayerFinalHarpoon>(parts.finalHarpoon);
 }
 
 void PlayerSea::Init(const Services& services) {
@@ -52,14 +55,20 @@ void PlayerSea::Init(const Services& services) {
     else Engine::Log::Error("PlayerSea on {}: no state machine; the diver does nothing", GetGameObject().Name());
     // 3. The floating bar, hidden until the first hit.
     if (PlayerSeaBar* bar = playerBar.Get()) bar->Init();
-    // 4. and 5. Health and the weapon come with their parts. 6., 7. and 9. The movement, the camera's
-    // follow point and the rig are the body's, set up by the sea's player service as it spawns the
-    // diver. 8. The target search and 10. death come with the weapon and the health.
+    // 4. Health comes with its part.
+    // 5. The gun's stats from the saved upgrades.
+    playerWeapon.Init(services.seaPoolService, services.upgrades, services.storage, services.haptics, services.audio);
+    // 6., 7. and 9. The movement, the camera's follow point and the rig are the body's, set up by the
+    // sea's player service as it spawns the diver.
+    // 8. The search copies the gun's range, so it comes after the gun.
+    if (playerFind == &ownFind) ownFind.Init(GetTransform(), services.seaFishService, playerWeapon, seaLevelService);
+    // 10. Death comes with the health.
 }
 
 void PlayerSea::Update() {
     if (PlayerSeaBar* bar = playerBar.Get()) bar->UpdateBar();
     if (auto* b = body.Get()) b->Movement().BonusUpdate();
+    playerWeapon.BonusUpdate();
 }
 
 void PlayerSea::EnableBossFightState(bool value) {
@@ -76,10 +85,13 @@ void PlayerSea::TakeBonus(ESeaBonus eSeaBonus) {
         if (hapticService) hapticService->PlayHaptic();
         if (auto* b = body.Get()) b->Movement().BonusMovement();
         return;
+    case ESeaBonus::AttackSpeed:
+        if (hapticService) hapticService->PlayHaptic();
+        playerWeapon.BonusAttackSpeed();
+        return;
     case ESeaBonus::Oxygen:
     case ESeaBonus::Health:
-    case ESeaBonus::AttackSpeed:
-        // The pulse first, then the bonus's own effect on oxygen, health or fire rate.
+        // The pulse first, then the bonus's own effect on oxygen or health.
         if (hapticService) hapticService->PlayHaptic();
         return;
     }
@@ -107,7 +119,10 @@ void PlayerSea::PlayFinalHarpoon() {
     Invoke(HarpoonAnimationDelay, [this] {
         if (auto* b = body.Get()) b->Animator().PlayerFinalHarpon();
     }, true);
-    Invoke(HarpoonPullDelay, [this] { TweenAxis(GetGameObject(), 2, 3.0f, HarpoonPullDuration); }, true);
+    Invoke(HarpoonPullDelay, [this] {
+        if (auto* rope = playerFinalHarpoon.Get()) rope->Play();
+        TweenAxis(GetGameObject(), 2, 3.0f, HarpoonPullDuration);
+    }, true);
     Invoke(HarpoonRiseDelay, [this] { TweenAxis(GetGameObject(), 1, 10.0f, HarpoonRiseDuration); }, true);
 }
 

@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Component.h"
 #include "game/sea/player/ESeaBonus.h"
+#include "game/sea/player/PlayerFind.h"
+#include "game/sea/weapon/PlayerWeapon.h"
 
 namespace Content::Scripts::Services {
 class AudioService;
@@ -14,6 +16,16 @@ class StorageService;
 }
 namespace Content::Scripts::Sea::Level {
 class SeaLevelService;
+}
+namespace Content::Scripts::Services::Sea {
+class SeaFishService;
+class SeaPoolService;
+}  // namespace Content::Scripts::Services::Sea
+namespace Content::Scripts::SO::Upgrades {
+class PlayerSeaUpgradeSO;
+}
+namespace Content::Scripts::Sea::Weapons {
+class PlayerFinalHarpoon;
 }
 namespace Content::Scripts::Player::Sea {
 class DiverBody;
@@ -37,10 +49,14 @@ public:
     struct Parts {
         PlayerSeaStateMachine* stateMachine = nullptr;
         PlayerSeaBar* bar = nullptr;
-        // The target search; the states treat a diver without one as one that never finds a fish.
+        // Another target search than the diver's own over the fish registry (tests steer one).
         PlayerSeaTargeting* find = nullptr;
         // What swims, leans, aims, animates and leads the camera.
         Content::Scripts::Player::Sea::DiverBody* body = nullptr;
+        // The gun in the diver's hand; a diver without one shoots nothing.
+        Weapons::PlayerWeapon weapon{};
+        // The rope harpoon of the exit.
+        Weapons::PlayerFinalHarpoon* finalHarpoon = nullptr;
     };
     void SetData(const Parts& parts);
 
@@ -51,6 +67,9 @@ public:
         Storage::StorageService* storage = nullptr;
         Content::Scripts::Services::HapticService* haptics = nullptr;
         Content::Scripts::Services::AudioService* audio = nullptr;
+        Content::Scripts::Services::Sea::SeaFishService* seaFishService = nullptr;
+        Content::Scripts::Services::Sea::SeaPoolService* seaPoolService = nullptr;
+        const SO::Upgrades::PlayerSeaUpgradeSO* upgrades = nullptr;
     };
     void Init(const Services& services);
 
@@ -67,6 +86,8 @@ public:
     bool IsPlayerDontDetection() const { return isPlayerDontDetection; }
     bool IsInitialised() const { return initialised; }
     PlayerSeaTargeting* PlayerFind() const { return playerFind; }
+    Weapons::PlayerWeapon& PlayerWeapon() { return playerWeapon; }
+    Weapons::PlayerFinalHarpoon* FinalHarpoon() const { return playerFinalHarpoon.Get(); }
     Content::Scripts::Player::Sea::DiverBody* Body() const { return body.Get(); }
     PlayerSeaBar* PlayerBar() const { return playerBar.Get(); }
     PlayerSeaStateMachine* StateMachine() const { return playerSeaStateMachine.Get(); }
@@ -84,6 +105,9 @@ private:
     Engine::Ref<PlayerSeaBar> playerBar;
     Engine::Ref<Content::Scripts::Player::Sea::DiverBody> body;
     PlayerSeaTargeting* playerFind = nullptr;
+    Content::Scripts::Player::Sea::PlayerFind ownFind;  // the search over the fish registry, unless another is set
+    Weapons::PlayerWeapon playerWeapon;
+    Engine::Ref<Weapons::PlayerFinalHarpoon> playerFinalHarpoon;
     Content::Scripts::Services::JoystickService* joystickService = nullptr;
     Content::Scripts::Services::HapticService* hapticService = nullptr;
     Level::SeaLevelService* seaLevelService = nullptr;

@@ -2,6 +2,10 @@
 
 #include "engine/core/Math.h"
 
+namespace Content::Scripts::Sea::Fish {
+class Fish;
+}
+
 namespace Content::Scripts::Sea::Player {
 
 // What the diver's states ask of its target search: a fish in range is first a candidate, then,
@@ -18,6 +22,8 @@ public:
     virtual bool HasFish(bool checkObstacles) = 0;
     // Where the confirmed target is.
     virtual Engine::Vector3 TargetPosition() const = 0;
+    // The fish the harpoons are for (candidate or confirmed); none when there is none or it is gone.
+    virtual Fish::Fish* CurEnemyFish() const = 0;
 };
 
 }  // namespace Content::Scripts::Sea::Player

@@ -9,10 +9,12 @@
 #include "game/sea/player/states/PlayerActionAim.h"
 #include "game/sea/player/states/PlayerActionBossFight.h"
 #include "game/sea/player/states/PlayerActionMove.h"
+#include "game/sea/weapon/PlayerFinalHarpoon.h"
+#include "game/sea/weapon/PlayerWeapon.h"
 
 namespace Content::Scripts::Sea::Player {
 
-void AddPlayerSea(Engine::GameObject& root) {
+void AddPlayerSea(Engine::GameObject& root, const Weapons::PlayerWeapon& weapon) {
     auto* body = root.GetComponent<Content::Scripts::Player::Sea::DiverBody>();
     if (!body) {
         Engine::Log::Error("{}: a diver without a body cannot swim; no PlayerSea", root.Name());
@@ -28,6 +30,8 @@ void AddPlayerSea(Engine::GameObject& root) {
     PlayerSea::Parts parts;
     parts.stateMachine = machine;
     parts.body = body;
+    parts.weapon = weapon;
+    parts.finalHarpoon = root.GetComponent<Weapons::PlayerFinalHarpoon>();
     root.AddComponent<PlayerSea>()->SetData(parts);
 }
 

@@ -14,7 +14,8 @@ PlayerService::PlayerService(Engine::Transform* point) : spawnPoint(point ? &poi
 
 void PlayerService::Construct(CameraService& cameras, JoystickService& joystick, AssetProviderService& provider,
                               Storage::StorageService& storage, const SO::Upgrades::PlayerSeaUpgradeSO& upgrades,
-                              HapticService* haptics, AudioService* audio) {
+                              HapticService* haptics, AudioService* audio, SeaFishService* fish,
+                              SeaPoolService* pools) {
     hapticService = haptics;
     audioService = audio;
     const Engine::Prefab& diverTemplate = provider.GameData().GetAssetLibrary().PlayerSeaTemplate;
@@ -32,7 +33,7 @@ void PlayerService::Construct(CameraService& cameras, JoystickService& joystick,
     diver = Engine::Ref<Player::Sea::DiverBody>(body);
     body->Init(joystick, upgrades, storage, cameras.PlayerFollowPoint());
     if (auto* aggregate = copy->GetComponent<Content::Scripts::Sea::Player::PlayerSea>())
-        aggregate->Init({&joystick, nullptr, &storage, haptics, audio});
+        aggregate->Init({&joystick, nullptr, &storage, haptics, audio, fish, pools, &upgrades});
 }
 
 }  // namespace Content::Scripts::Services::Sea

@@ -23,10 +23,13 @@ class DiverBody;
 namespace Content::Scripts::Services::Sea {
 
 class CameraService;
+class SeaFishService;
+class SeaPoolService;
 
 // Spawns the sea's one diver while the sea's services are being wired, before the level is built:
 // a plain copy of the diver template at the spawn point, upright, whose parts then get the
-// camera's follow point, the stick, the saved upgrades and the save.
+// camera's follow point, the stick, the saved upgrades and the save, and whose gun and target search
+// get the sea's pools and fish registry.
 class PlayerService : public Engine::Injectable<PlayerService> {
 public:
     explicit PlayerService(Engine::Transform* spawnPoint);
@@ -34,7 +37,8 @@ public:
     void Construct(CameraService& cameraService, JoystickService& joystickService,
                    AssetProviderService& assetProviderService, Storage::StorageService& storageService,
                    const SO::Upgrades::PlayerSeaUpgradeSO& upgrades, HapticService* hapticService,
-                   AudioService* audioService);
+                   AudioService* audioService, SeaFishService* seaFishService = nullptr,
+                   SeaPoolService* seaPoolService = nullptr);
 
     // The spawned diver; none when the game data has no diver template.
     Player::Sea::DiverBody* Diver() const { return diver.Get(); }

@@ -15,6 +15,7 @@ void SeaPoolService::Construct(AssetFactoryService& factory) {
     fishBlood = MakePool(factory, templates.particleFishBlood);
     fireShoot = MakePool(factory, templates.particleFireShoot);
     bossBlood = MakePool(factory, templates.particleBossBlood);
+    if (templates.bullet) bullets = std::make_unique<HarpoonPool>(factory, templates.bullet, HarpoonCount);
 }
 
 }  // namespace Content::Scripts::Services::Sea

@@ -4,6 +4,7 @@
 #include "engine/di/Injectable.h"
 #include "game/frame/pool/PoolMono.h"
 #include "game/sea/pools/ParticleEffect.h"
+#include "game/sea/weapon/Bullet.h"
 
 #include <memory>
 
@@ -23,26 +24,33 @@ namespace Content::Scripts::Services::Sea {
 class SeaPoolService : public Engine::Injectable<SeaPoolService> {
 public:
     using EffectPool = Pool::PoolMono<Content::Scripts::Sea::Pools::ParticleEffect>;
+    using HarpoonPool = Pool::PoolMono<Content::Scripts::Sea::Weapons::Bullet>;
+    // Harpoons made ready at the start: a few are in flight at once at the fastest fire rate.
+    static constexpr int HarpoonCount = 5;
 
     // Scene data: the effect templates (an unset one gives no pool, and its users show nothing).
     struct Templates {
         Engine::Prefab particleFishBlood;
         Engine::Prefab particleFireShoot;
         Engine::Prefab particleBossBlood;
+        Engine::Prefab bullet;
     };
     void SetTemplates(Templates value) { templates = std::move(value); }
+    const Templates& GetTemplates() const { return templates; }
 
     void Construct(AssetFactoryService& factory);
 
     EffectPool* ParticleFishBloodPool() const { return fishBlood.get(); }
     EffectPool* ParticleFireShootPool() const { return fireShoot.get(); }
     EffectPool* ParticleBossBloodPool() const { return bossBlood.get(); }
+    HarpoonPool* BulletPool() const { return bullets.get(); }
 
 private:
     Templates templates;
     std::unique_ptr<EffectPool> fishBlood;
     std::unique_ptr<EffectPool> fireShoot;
     std::unique_ptr<EffectPool> bossBlood;
+    std::unique_ptr<HarpoonPool> bullets;
 };
 
 }  // namespace Content::Scripts::Services::Sea

@@ -140,7 +140,8 @@ TEST_F(CafeSceneTest, AFreshCafeOpensTheFirstKitchenByItselfAndOffersWhatLevelOn
     int pile = 0;
     for (auto& f : layout.Fixtures) pile += f.Kind == "MoneyPile" ? f.Amount : 0;
     EXPECT_LE(Area("Plants")->BuyMarker()->Config()->Cost, 20 + pile);
-    EXPECT_FALSE(layout.ReservedSpots.empty());
+    // The dive shop stands on the spot once kept for it, shown locked until the level after the first.
+    EXPECT_EQ(Area("Upgrades")->BuyMarker()->CurrentState(), EMarkerState::Locked);
 }
 
 TEST_F(CafeSceneTest, ThePlayerCooksAtTheFirstKitchenAndPaysAMarkerThatOpensItsArea) {

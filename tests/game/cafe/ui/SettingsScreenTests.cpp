@@ -114,6 +114,7 @@ TEST_F(SettingsScreenTest, ThePrivacyButtonOpensTheConfiguredHttpsPageOnly) {
 TEST(SettingsConfig, APrivacyPageThatIsNotHttpsIsAConfigError) {
     const nlohmann::json base = nlohmann::json::parse(R"({"Hud": "ui/CafeHud", "LevelUp": "ui/LevelUpScreen",
         "Reward": "ui/RewardScreen", "Settings": "ui/SettingsScreen", "RewardEntry": "ui/RewardEntry",
+        "Upgrades": "ui/UpgradePanel", "UpgradeCell": "ui/UpgradeCell",
         "PanelAnimator": {"name": "P", "parameters": [{"name": "Show", "type": "Bool"}],
                           "layers": [{"name": "Base", "states": [{"name": "Hidden"}]}]}})");
     for (const char* url : {"http://reefcafe.example.org/privacy", "file:///etc/passwd", "https://"}) {

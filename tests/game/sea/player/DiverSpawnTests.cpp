@@ -27,7 +27,8 @@ TEST(DiverSpawnTest, TheShippedDiverSpawnsUprightAtTheSpawnPointWithItsPartsWire
     Config::AssetDatabase db(REEF_SOURCE_ASSETS);
     auto gameData = std::make_shared<SO::GameDataSO>("Cafe", "Sea");
     gameData->GetAssetLibrary().PlayerSeaTemplate =
-        Player::Sea::DiverPrefab(db.Load<SO::Sea::DiverTemplateSO>("PlayerSea"));
+        Player::Sea::DiverPrefab(db.Load<SO::Sea::DiverTemplateSO>("PlayerSea"), db.Load<SO::Weapons::WeaponSO>("WeaponSO"),
+                                 db.Load<SO::Weapons::WeaponTemplateSO>("WeaponTemplate"));
     auto* provider = w.Create("Provider")->AddComponent<Services::AssetProviderService>(gameData);
     auto save = std::make_shared<Save::InitialSaveData>();
     auto* storage = w.Create("Storage")->AddComponent<Storage::StorageService>();

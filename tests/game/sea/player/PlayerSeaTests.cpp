@@ -18,6 +18,10 @@
 #include "game/sea/player/states/PlayerActionAim.h"
 #include "game/sea/player/states/PlayerActionBossFight.h"
 #include "game/sea/player/states/PlayerActionMove.h"
+#include "game/sea/weapon/PlayerFinalHarpoon.h"
+#include "game/sea/weapon/PlayerWeapon.h"
+#include "game/sea/weapon/Weapon.h"
+#include "game/upgrades/PlayerSeaUpgradeSO.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +57,7 @@ public:
         return confirmed;
     }
     Engine::Vector3 TargetPosition() const override { return fishAt; }
+    Sea::Fish::Fish* CurEnemyFish() const override { return nullptr; }
 
     bool fishInRange = false;
     Engine::Vector3 fishAt{2.0f, -5.0f, 0.0f};
@@ -80,9 +85,27 @@ protected:
         machine->AddState(EPlayerState::Aim, aim);
         machine->AddState(EPlayerState::BossFight, boss);
         machine->SetStartAction(EPlayerState::Move);
+        // A gun of 0.5 s between shots, and the exit's rope.
+        tables.PlayerLevels.resize(1);
+        auto& level = tables.PlayerLevels[0];
+        level.DamageLevels.resize(1);
+        level.OxygenLevels.resize(1);
+        level.MoveSpeedLevels.resize(1);
+        level.FireRateLevels = {{0.5f, 0}};
+        level.HealthLevel.resize(1);
+        Engine::GameObject* gunObject = tw.Create("Gun", &root->GetTransform());
+        gun = gunObject->AddComponent<Sea::Weapons::Weapon>();
+        Sea::Weapons::Weapon::Parts gunParts;
+        gunParts.bonusAttackSpeedSO = {2.0f, 2.0f};
+        gun->SetData(gunParts);
+        shots = gun->OnShoot.Add([this] { ++shotCount; });
+        rope = tw.Create("Rope", &root->GetTransform());
+        auto* harpoon = root->AddComponent<Sea::Weapons::PlayerFinalHarpoon>();
+        harpoon->SetData(&rope->GetTransform(), nullptr);
         diver = root->AddComponent<PlayerSea>();
-        diver->SetData({machine, nullptr, &targets});
-        diver->Init({joystick, nullptr, storage, haptics, nullptr});
+        diver->SetData({machine, nullptr, &targets, nullptr, Sea::Weapons::PlayerWeapon(&gunObject->GetTransform(), gun),
+                        harpoon});
+        diver->Init({joystick, nullptr, storage, haptics, nullptr, nullptr, nullptr, &tables});
     }
 
     Sea::Player::PlayerSeaStateMachine& Machine() { return *diver->StateMachine(); }
@@ -94,6 +117,11 @@ protected:
     Engine::Joystick* stick = nullptr;
     Services::JoystickService* joystick = nullptr;
     ScriptedTargets targets;
+    SO::Upgrades::PlayerSeaUpgradeSO tables;
+    Sea::Weapons::Weapon* gun = nullptr;
+    Engine::GameObject* rope = nullptr;
+    int shotCount = 0;
+    Engine::Subscription shots;
     PlayerSea* diver = nullptr;
     Sea::Player::PlayerActionMove* move = nullptr;
     Sea::Player::PlayerActionAim* aim = nullptr;
@@ -183,7 +211,43 @@ TEST_F(PlayerSeaTest, ABonusPulsesBeforeItsEffectAndAnUnknownOneIsAnErrorNamingT
             EXPECT_NE(log.Lines()[0].text.find("\"eSeaBonus\""), std::string::npos) << log.Lines()[0].text;
         }
         EXPECT_EQ(Current(), move);
+        EXPECT_EQ(gun->IsBonusRunning(), c.value == 4);
+        gun->BonusFinish();
     }
+}
+
+// The diver counts the fire-rate bonus down every frame, whatever state it is in.
+TEST_F(PlayerSeaTest, TheFireRateBonusRunsOutOnTheDiversOwnFrames) {
+    diver->TakeBonus(ESeaBonus::AttackSpeed);
+    EXPECT_FLOAT_EQ(gun->FireRate(), 0.25f);
+    tw.StepSeconds(1.9);
+    EXPECT_TRUE(gun->IsBonusRunning());
+    tw.StepSeconds(0.2);
+    EXPECT_FALSE(gun->IsBonusRunning());
+    EXPECT_FLOAT_EQ(gun->FireRate(), 0.5f);
+}
+
+// Aiming turns the gun and fires it at the target on its cooldown; swimming freely leaves it alone.
+TEST_F(PlayerSeaTest, WhileAimingTheGunFiresAtTheTargetAndWhileSwimmingItWaits) {
+    tw.Step(30);
+    EXPECT_EQ(shotCount, 0);
+    const Engine::Quaternion rest = gun->GetTransform().Rotation();
+    targets.fishInRange = true;
+    tw.Step(3);  // candidate, confirmed, Aim starts
+    ASSERT_EQ(Current(), aim);
+    tw.Step();
+    EXPECT_EQ(shotCount, 1);  // a ready gun fires at once
+    EXPECT_EQ(gun->EndPoint(), targets.fishAt);
+    EXPECT_NE(gun->GetTransform().Rotation(), rest);
+    tw.StepSeconds(1.1);  // a shot on the frame after each spent cooldown: two more
+    EXPECT_EQ(shotCount, 3);
+    targets.fishInRange = false;
+    tw.Step(2);
+    ASSERT_EQ(Current(), move);
+    const float waiting = gun->CurCd();
+    tw.StepSeconds(2.0);
+    EXPECT_EQ(shotCount, 3);
+    EXPECT_FLOAT_EQ(gun->CurCd(), waiting);
 }
 
 // The exit: no state runs, the stick goes, fish ignore the diver; in real time the diver is pulled
@@ -200,7 +264,10 @@ TEST_F(PlayerSeaTest, TheFinalHarpoonStopsTheStatesAndPullsTheDiverOutOnRealTime
     tw.StepSeconds(0.55);
     EXPECT_EQ(t.Position(), Engine::Vector3(1.0f, -20.0f, 0.0f));
     EXPECT_EQ(targets.searches, searches);
-    tw.StepSeconds(0.65);  // 1.2 s: the pull towards the camera side is over
+    EXPECT_FALSE(rope->ActiveSelf());  // the rope comes at 0.6 s
+    tw.StepSeconds(0.1);
+    EXPECT_TRUE(rope->ActiveSelf());
+    tw.StepSeconds(0.55);  // 1.2 s: the pull towards the camera side is over
     EXPECT_NEAR(t.Position().z, 3.0f, 1e-4f);
     EXPECT_FLOAT_EQ(t.Position().y, -20.0f);
     tw.StepSeconds(1.0);  // 2.2 s: rising

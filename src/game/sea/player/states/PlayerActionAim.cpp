@@ -3,6 +3,8 @@
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSea.h"
 #include "game/sea/player/PlayerSeaTargeting.h"
+#include "game/sea/fish/Fish.h"
+#include "game/sea/weapon/PlayerWeapon.h"
 
 namespace Content::Scripts::Sea::Player {
 
@@ -19,7 +21,7 @@ void PlayerActionAim::ProcessState() {
     PlayerSea* diver = Machine();
     if (!diver) return;
     auto* body = diver->Body();
-    // 1. Obstacles play no part once a fish is the target. (The weapon's look and shot come with it.)
+    // 1. Obstacles play no part once a fish is the target.
     PlayerSeaTargeting* find = diver->PlayerFind();
     if (find && find->HasFish(false)) {
         targetPos = find->TargetPosition();
@@ -27,6 +29,10 @@ void PlayerActionAim::ProcessState() {
             body->Movement().RotateDir(targetPos);
             body->Follow().UpdatePointAim(targetPos);
         }
+        auto& weapon = diver->PlayerWeapon();
+        weapon.WeaponLookAt(targetPos);
+        Fish::Fish* fish = find->CurEnemyFish();
+        weapon.UpdateShooting(targetPos, fish ? &fish->GetFishHealth() : nullptr, fish);
     } else {
         EndState();
     }
