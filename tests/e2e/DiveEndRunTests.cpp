@@ -49,7 +49,8 @@ protected:
 };
 
 // The stick pushed up from its rest takes the diver into the exit: the dive ends once, with the
-// way back up, and the cafe is built after it and settles the (empty) dive.
+// way back up, and the cafe is built after it and settles the dive (whatever the harpoon caught on
+// the way up).
 TEST_F(DiveEndRunTest, SwimmingOutEndsTheDiveOnceAndTheCafeSettlesIt) {
     const std::string up = Script("1 pointer-down 1 360 205\n2 pointer-move 1 360 260\n3 pointer-move 1 360 330\n");
     GameRun r = RunGame("--headless --frames 500 --fixed-dt 0.0166667 --seed 5 --verbose --scene Sea --data-dir " +
@@ -60,7 +61,9 @@ TEST_F(DiveEndRunTest, SwimmingOutEndsTheDiveOnceAndTheCafeSettlesIt) {
     EXPECT_EQ(r.output.find("The dive ends", end + 1), std::string::npos) << "a second ending" << r.output;
     const size_t cafe = r.output.find("[GA] - Initializing", end);
     ASSERT_NE(cafe, std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("No accumulated resources", cafe), std::string::npos) << r.output;
+    const bool settled = r.output.find("Rewarding player", cafe) != std::string::npos ||
+                         r.output.find("No accumulated resources", cafe) != std::string::npos;
+    EXPECT_TRUE(settled) << r.output;
     EXPECT_NE(r.output.find("Stopped after 500 frames", cafe), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
 }

@@ -183,6 +183,8 @@ TEST_F(DiveEndTest, AWinMarksTheBossBeatenAndKeepsTheFirstDiveFlag) {
 // cafe's reward screen lists it.
 TEST_F(DiveEndTest, LeavingEarlyFadesOutAndTheCafeShowsTheCatch) {
     Dive(0);
+    // Only this catch: the diver holds its fire.
+    tw.World().FindObjectOfType<Sea::Player::PlayerSea>()->StateMachine()->SetEnabled(false);
     Catch(7, 2);
     ASSERT_EQ(Accumulated(SO::EResourceType::RawFish), 7);
     Cafe::Items::InputTrigger* exit = Levels()->SeaLevel()->SeaTransitionTrigger();
@@ -248,6 +250,13 @@ TEST_F(DiveEndTest, TheBannerCallsBackInRealTimeAfterItsClip) {
 
 class DiveHudTest : public DiveEndTest {
 protected:
+    // The diver holds its fire, so only the catches a test makes reach the counters.
+    void Dive(int index) {
+        DiveEndTest::Dive(index);
+        auto* diver = tw.World().FindObjectOfType<Sea::Player::PlayerSea>();
+        ASSERT_NE(diver, nullptr);
+        diver->StateMachine()->SetEnabled(false);
+    }
     Engine::NullAudioBackend& Backend() {
         return dynamic_cast<Engine::NullAudioBackend&>(tw.World().GetSystem<Engine::AudioSystem>().Backend());
     }
