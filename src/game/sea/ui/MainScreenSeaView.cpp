@@ -58,6 +58,8 @@ void MainScreenSeaView::Init() {
     curFish = curPearl = 0;
     if (UIResourceView* fish = fishCounter.Get()) fish->InitAmount(0);
     if (UIResourceView* pearl = pearlCounter.Get()) pearl->InitAmount(0);
+    // The gauge shows once the oxygen supply starts it.
+    if (UiOxygenTimer* timer = uiOxygenTimer.Get()) timer->GetGameObject().SetActive(false);
     // The banners wait for the end of the dive.
     for (UiEndBannerView* banner : {uiWinView.Get(), uiDeadView.Get(), uiNoOxygenView.Get()})
         if (banner) banner->GetGameObject().SetActive(false);
