@@ -1,46 +1,43 @@
 #pragma once
 
-#include "engine/core/Subscription.h"
 #include "engine/di/Injectable.h"
 
 namespace Content::Scripts::Services {
-class AssetProviderService;
 class AudioService;
 class HapticService;
-class SceneService;
+namespace Sea {
+class SeaUiService;
+}
 }  // namespace Content::Scripts::Services
 namespace Content::Scripts::Sea::Level {
 class SeaLevelService;
+}
+namespace Content::Scripts::Sea::Transition {
+class SeaTransitionService;
 }
 
 namespace Content::Scripts::Scopes {
 
 // The sea's start component: runs the dive's set-up while the sea scene is being built, so the
-// level exists before any sea component's first frame: the chosen level (with its depth bar and
-// boss room), the way back up armed, the sea music. Until the dive has its full ending, swimming
-// into the level's exit takes the diver straight back to the cafe, once.
+// level exists before any sea component's first frame: the sea's screens, the chosen level (with
+// its depth bar and boss room), the end of the dive armed, the sea music.
 class GameplaySeaScope : public Engine::Injectable<GameplaySeaScope> {
 public:
-    void Construct(Sea::Level::SeaLevelService& seaLevelService, Services::HapticService& hapticService,
-                   Services::AudioService& audioService, Services::SceneService& sceneService,
-                   Services::AssetProviderService& assetProviderService);
+    void Construct(Services::Sea::SeaUiService& seaUiService, Sea::Level::SeaLevelService& seaLevelService,
+                   Sea::Transition::SeaTransitionService& seaTransitionService,
+                   Services::HapticService& hapticService, Services::AudioService& audioService);
     // Called by the sea scene once its container has wired every component; once only.
     void StartSequence();
 
     bool HasStarted() const { return started; }
-    bool IsLeaving() const { return leaving; }
 
 private:
-    void BackCaffe();
-
     bool started = false;
-    bool leaving = false;
-    Engine::Subscription exitSubscription;
+    Services::Sea::SeaUiService* seaUiService = nullptr;
     Sea::Level::SeaLevelService* seaLevelService = nullptr;
+    Sea::Transition::SeaTransitionService* seaTransitionService = nullptr;
     Services::HapticService* hapticService = nullptr;
     Services::AudioService* audioService = nullptr;
-    Services::SceneService* sceneService = nullptr;
-    Services::AssetProviderService* assetProviderService = nullptr;
 };
 
 }  // namespace Content::Scripts::Scopes

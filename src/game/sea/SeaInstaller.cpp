@@ -13,6 +13,8 @@
 #include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/sea/pools/SeaPoolService.h"
+#include "game/sea/transition/SeaTransitionService.h"
+#include "game/sea/ui/SeaUiService.h"
 
 namespace Content::Scripts::Installers {
 
@@ -26,8 +28,10 @@ void SeaInstaller::InstallBindings(Engine::Container& container) {
     BindService<Services::JoystickService>(container);
     BindService<Services::Sea::SeaDropService>(container);
     BindService<Services::Sea::SeaFishService>(container);
+    BindService<Services::Sea::SeaUiService>(container);
     // The drops send oxygen loot to the supply through its bubble interface.
     container.BindComponent<Sea::Oxygen::SeaOxygenService>(GetGameObject()).AlsoAs<Sea::Drops::ISeaOxygenDrops>();
+    BindService<Sea::Transition::SeaTransitionService>(container);
     BindService<Sea::Level::SeaLevelService>(container);
     container.Bind<Services::ExperienceService>().Lazy();
     container.Bind<Player::Caffe::Wallet>();

@@ -30,6 +30,7 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/ui/SeaScreens.h"
 
 #include "game/sea/bonus/SeaBonusContent.h"
 #include "game/sea/fish/kinds/SeaFishContent.h"
@@ -166,6 +167,8 @@ void AddSeaScene(GameContent& game) {
     Level::RegisterSeaPieces(game.Registries().Get<Level::SeaKinds>().pieces);
     // The water and its camera first: the diver's content puts its follow camera on that camera.
     game.AddSeaContent(&SeaScene::Build);
+    // The HUD, its banners and the end of the dive, over the water's depth bar.
+    game.AddSeaContent(&UI::SeaScreens::Build);
     Content::Scripts::Player::Sea::AddDiverContent(game);
     Fish::AddSeaFish(game);
     Weapons::AddWeaponContent(game);

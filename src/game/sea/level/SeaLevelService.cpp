@@ -90,7 +90,8 @@ void SeaLevelService::FinishBossFight() {
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(true);
     // (3. The boss's health bar goes with the sea's HUD.)
     if (Player::PlayerSea* player = Diver()) player->EnableBossFightState(false);
-    // (5. The win follows with the end of the dive.)
+    // 5. The win, with the end of the dive.
+    OnBossFightFinished.Invoke();
 }
 
 void SeaLevelService::Update() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/World.h"
@@ -69,6 +70,9 @@ public:
     // Null before InitLevel.
     SeaLevelProgress* LevelProgress() const { return seaLevelProgress.get(); }
     bool IsBossRoomJoined() const { return bossRoomJoined; }
+
+    // The boss fight is over and won, raised last by FinishBossFight: the end of the dive follows.
+    Engine::Event<> OnBossFightFinished;
     size_t LevelCount() const { return seaLevels.size(); }
 
 private:

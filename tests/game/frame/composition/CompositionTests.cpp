@@ -31,6 +31,8 @@
 #include "game/sea/camera/CameraService.h"
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/oxygen/SeaOxygenService.h"
+#include "game/sea/transition/SeaTransitionService.h"
+#include "game/sea/ui/SeaUiService.h"
 #include "game/sea/player/PlayerService.h"
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageSaver.h"
@@ -140,6 +142,8 @@ void SeaServiceObjects(Scopes::SceneContext& scene) {
     scene.World.CreateGameObject("Pools", &root)->AddComponent<Services::Sea::SeaPoolService>();
     scene.World.CreateGameObject("Drops", &root)->AddComponent<Services::Sea::SeaDropService>();
     scene.World.CreateGameObject("Fish", &root)->AddComponent<Services::Sea::SeaFishService>();
+    scene.World.CreateGameObject("Screens", &root)->AddComponent<Services::Sea::SeaUiService>();
+    scene.World.CreateGameObject("Ending", &root)->AddComponent<Sea::Transition::SeaTransitionService>();
     scene.World.CreateGameObject("Levels", &root)->AddComponent<Sea::Level::SeaLevelService>();
     scene.World.CreateGameObject("Oxygen", &root)->AddComponent<Sea::Oxygen::SeaOxygenService>();
 }

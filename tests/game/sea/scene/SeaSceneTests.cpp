@@ -121,7 +121,8 @@ TEST_F(SeaSceneTest, TheSpawnedDiverSwimsFreelyAndTheDepthBarFollowsIt) {
     EXPECT_NEAR(depth->DiverValue(), 0.5f, 0.02f);
 }
 
-// A body on the diver's layer swimming up into the exit takes the game back to the cafe, once.
+// A body on the diver's layer swimming up into the exit takes the game back to the cafe, once the
+// screen has faded out.
 TEST_F(SeaSceneTest, SwimmingIntoTheExitReturnsToTheCafe) {
     Sea::Level::SeaLevelService* service = Dive(0);
     ASSERT_NE(service, nullptr);
@@ -135,7 +136,7 @@ TEST_F(SeaSceneTest, SwimmingIntoTheExitReturnsToTheCafe) {
     tw.Step(5);
     EXPECT_EQ(tw.World().FindObjectOfType<Cafe::Area::CafeService>(), nullptr) << "left before reaching the exit";
     body->GetTransform().SetPosition(exit->GetTransform().Position());
-    tw.Step(3);
+    tw.StepSeconds(0.3);
     EXPECT_NE(tw.World().FindObjectOfType<Cafe::Area::CafeService>(), nullptr);
     EXPECT_EQ(tw.World().FindObjectOfType<Sea::Level::SeaLevelService>(), nullptr);
 }

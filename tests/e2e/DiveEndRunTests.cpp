@@ -1,0 +1,71 @@
+// Runs the built game binary through the end of a dive: the diver swims back out with the stick,
+// the screen fades, the cafe loads and settles what the dive brought.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct GameRun {
+    int code;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& args) {
+    const std::string cmd = "env -u DISPLAY " + std::string(REEF_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {-1, "popen failed"};
+    std::string out;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int status = pclose(p);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class DiveEndRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("reef_e2e_diveend_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+    std::string Script(const std::string& text) {
+        const std::string file = (folder / "script.txt").string();
+        if (FILE* f = std::fopen(file.c_str(), "w")) {
+            std::fputs(text.c_str(), f);
+            std::fclose(f);
+        }
+        return file;
+    }
+    std::filesystem::path folder;
+};
+
+// The stick pushed up from its rest takes the diver into the exit: the dive ends once, with the
+// way back up, and the cafe is built after it and settles the dive (whatever the harpoon caught on
+// the way up).
+TEST_F(DiveEndRunTest, SwimmingOutEndsTheDiveOnceAndTheCafeSettlesIt) {
+    const std::string up = Script("1 pointer-down 1 360 205\n2 pointer-move 1 360 260\n3 pointer-move 1 360 330\n");
+    GameRun r = RunGame("--headless --frames 500 --fixed-dt 0.0166667 --seed 5 --verbose --scene Sea --data-dir " +
+                    (folder / "data").string() + " --script " + up);
+    ASSERT_EQ(r.code, 0) << r.output;
+    const size_t end = r.output.find("The dive ends: back up");
+    ASSERT_NE(end, std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("The dive ends", end + 1), std::string::npos) << "a second ending" << r.output;
+    const size_t cafe = r.output.find("[GA] - Initializing", end);
+    ASSERT_NE(cafe, std::string::npos) << r.output;
+    const bool settled = r.output.find("Rewarding player", cafe) != std::string::npos ||
+                         r.output.find("No accumulated resources", cafe) != std::string::npos;
+    EXPECT_TRUE(settled) << r.output;
+    EXPECT_NE(r.output.find("Stopped after 500 frames", cafe), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+}
+
+}  // namespace
