@@ -1,3 +1,4 @@
+#include "game/sea/transition/SeaTransitionService.h"
 #include "game/sea/player/PlayerSea.h"
 
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@ void PlayerSea::Init(const Services& services) {
     hapticService = services.haptics;
     seaLevelService = services.seaLevelService;
     oxygenService = services.oxygen;
+    transitionService = services.transition;
     // 2. Swimming freely from the start.
     if (PlayerSeaStateMachine* machine = playerSeaStateMachine.Get()) machine->Init(this);
     else Engine::Log::Error("PlayerSea on {}: no state machine; the diver does nothing", GetGameObject().Name());
@@ -119,6 +121,7 @@ void PlayerSea::Dead() {
     isDead = true;
     // The end of the dive takes it from here.
     Engine::Log::Info("The diver died: the dive is over");
+    if (transitionService) transitionService->DeadPlayer();
 }
 
 void PlayerSea::PlayFinalHarpoon() {

@@ -35,6 +35,9 @@ class DiverBody;
 namespace Content::Scripts::Sea::Oxygen {
 class SeaOxygenService;
 }
+namespace Content::Scripts::Sea::Transition {
+class SeaTransitionService;
+}
 
 namespace Content::Scripts::Sea::Player {
 
@@ -78,6 +81,7 @@ public:
         Content::Scripts::Services::Sea::SeaPoolService* seaPoolService = nullptr;
         const SO::Upgrades::PlayerSeaUpgradeSO* upgrades = nullptr;
         Oxygen::SeaOxygenService* oxygen = nullptr;
+        Transition::SeaTransitionService* transition = nullptr;
     };
     void Init(const Services& services);
 
@@ -121,6 +125,7 @@ private:
     Content::Scripts::Services::HapticService* hapticService = nullptr;
     Level::SeaLevelService* seaLevelService = nullptr;
     Oxygen::SeaOxygenService* oxygenService = nullptr;
+    Transition::SeaTransitionService* transitionService = nullptr;
     Health::PlayerHealth playerHealth;
     Engine::Subscription deadSubscription;
     Engine::Subscription ramSubscription;

@@ -15,7 +15,8 @@ PlayerService::PlayerService(Engine::Transform* point) : spawnPoint(point ? &poi
 void PlayerService::Construct(CameraService& cameras, JoystickService& joystick, AssetProviderService& provider,
                               Storage::StorageService& storage, const SO::Upgrades::PlayerSeaUpgradeSO& upgrades,
                               HapticService* haptics, AudioService* audio, SeaFishService* fish,
-                              SeaPoolService* pools, Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygen) {
+                              SeaPoolService* pools, Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygen,
+                              Content::Scripts::Sea::Transition::SeaTransitionService* transition) {
     hapticService = haptics;
     audioService = audio;
     const Engine::Prefab& diverTemplate = provider.GameData().GetAssetLibrary().PlayerSeaTemplate;
@@ -33,7 +34,7 @@ void PlayerService::Construct(CameraService& cameras, JoystickService& joystick,
     diver = Engine::Ref<Player::Sea::DiverBody>(body);
     body->Init(joystick, upgrades, storage, cameras.PlayerFollowPoint());
     if (auto* aggregate = copy->GetComponent<Content::Scripts::Sea::Player::PlayerSea>())
-        aggregate->Init({&joystick, nullptr, &storage, haptics, audio, fish, pools, &upgrades, oxygen});
+        aggregate->Init({&joystick, nullptr, &storage, haptics, audio, fish, pools, &upgrades, oxygen, transition});
 }
 
 }  // namespace Content::Scripts::Services::Sea

@@ -19,6 +19,9 @@ class PlayerSeaUpgradeSO;
 namespace Content::Scripts::Player::Sea {
 class DiverBody;
 }
+namespace Content::Scripts::Sea::Transition {
+class SeaTransitionService;
+}
 namespace Content::Scripts::Sea::Oxygen {
 class SeaOxygenService;
 }
@@ -42,7 +45,8 @@ public:
                    const SO::Upgrades::PlayerSeaUpgradeSO& upgrades, HapticService* hapticService,
                    AudioService* audioService, SeaFishService* seaFishService = nullptr,
                    SeaPoolService* seaPoolService = nullptr,
-                   Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygenService = nullptr);
+                   Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygenService = nullptr,
+                   Content::Scripts::Sea::Transition::SeaTransitionService* transitionService = nullptr);
 
     // The spawned diver; none when the game data has no diver template.
     Player::Sea::DiverBody* Diver() const { return diver.Get(); }

@@ -1,3 +1,4 @@
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/transition/SeaTransitionService.h"
 
 #include "engine/core/GameObject.h"
@@ -37,7 +38,8 @@ void SeaTransitionService::SetData(float duration) {
 void SeaTransitionService::Construct(Services::SceneService& scenes, Services::AssetProviderService& provider,
                                      Services::Sea::SeaUiService& ui, Level::SeaLevelService& levels,
                                      Services::LevelSelectorService& selector, Storage::StorageService& storage,
-                                     Services::Sea::PlayerService* players, Services::Sea::CameraService* camera) {
+                                     Services::Sea::PlayerService* players, Services::Sea::CameraService* camera,
+                                     Oxygen::SeaOxygenService* oxygen) {
     sceneService = &scenes;
     assetProviderService = &provider;
     seaUiService = &ui;
@@ -46,6 +48,7 @@ void SeaTransitionService::Construct(Services::SceneService& scenes, Services::A
     storageService = &storage;
     playerService = players;
     cameraService = camera;
+    oxygenService = oxygen;
 }
 
 void SeaTransitionService::InitTransition() {
@@ -57,6 +60,7 @@ void SeaTransitionService::InitTransition() {
             Engine::Log::Error("SeaTransitionService: the level has no exit; the dive ends only below");
     }
     bossSubscription = seaLevelService->OnBossFightFinished.Add([this] { WinGame(); });
+    if (oxygenService) oxygenSubscription = oxygenService->OnOxygenFinish.Add([this] { OxygenFinish(); });
 }
 
 bool SeaTransitionService::BeginEnding(const char* why) {

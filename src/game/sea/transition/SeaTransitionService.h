@@ -21,6 +21,9 @@ class StorageService;
 namespace Content::Scripts::Sea::Level {
 class SeaLevelService;
 }
+namespace Content::Scripts::Sea::Oxygen {
+class SeaOxygenService;
+}
 namespace Content::Scripts::UI {
 class UiEndBannerView;
 }
@@ -41,9 +44,11 @@ public:
     void Construct(Services::SceneService& sceneService, Services::AssetProviderService& assetProviderService,
                    Services::Sea::SeaUiService& seaUiService, Level::SeaLevelService& seaLevelService,
                    Services::LevelSelectorService& levelSelectorService, Storage::StorageService& storageService,
-                   Services::Sea::PlayerService* playerService, Services::Sea::CameraService* cameraService);
+                   Services::Sea::PlayerService* playerService, Services::Sea::CameraService* cameraService,
+                   Oxygen::SeaOxygenService* oxygenService = nullptr);
 
-    // Arms the level's exit and the boss fight's end; once, after SeaLevelService::InitLevel.
+    // Arms the level's exit, the boss fight's end and the oxygen's run-out; once, after
+    // SeaLevelService::InitLevel.
     void InitTransition();
 
     void BackCaffe();
@@ -69,6 +74,7 @@ private:
     bool isTransition = false;
     Engine::Subscription exitSubscription;
     Engine::Subscription bossSubscription;
+    Engine::Subscription oxygenSubscription;
     Services::SceneService* sceneService = nullptr;
     Services::AssetProviderService* assetProviderService = nullptr;
     Services::Sea::SeaUiService* seaUiService = nullptr;
@@ -77,6 +83,7 @@ private:
     Storage::StorageService* storageService = nullptr;
     Services::Sea::PlayerService* playerService = nullptr;
     Services::Sea::CameraService* cameraService = nullptr;
+    Oxygen::SeaOxygenService* oxygenService = nullptr;
 };
 
 }  // namespace Content::Scripts::Sea::Transition

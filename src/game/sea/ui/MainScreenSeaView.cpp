@@ -1,3 +1,4 @@
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/ui/MainScreenSeaView.h"
 
 #include "engine/camera/Camera.h"
@@ -39,8 +40,9 @@ void MainScreenSeaView::SetData(Parts parts) {
 }
 
 void MainScreenSeaView::Construct(Services::AssetFactoryService& factory, Services::AudioService* audio,
-                                  Services::Sea::SeaDropService* drops) {
+                                  Services::Sea::SeaDropService* drops, Sea::Oxygen::SeaOxygenService* oxygenService) {
     audioService = audio;
+    oxygen = oxygenService;
     Engine::Transform* parent = templates.particleParent ? templates.particleParent : &GetGameObject().GetTransform();
     if (templates.fishParticle) {
         fishPool = std::make_unique<DropPool>(factory, templates.fishParticle, ReadyBursts, parent);
@@ -63,6 +65,8 @@ void MainScreenSeaView::Init() {
     // The banners wait for the end of the dive.
     for (UiEndBannerView* banner : {uiWinView.Get(), uiDeadView.Get(), uiNoOxygenView.Get()})
         if (banner) banner->GetGameObject().SetActive(false);
+    // The supply drives the gauge from now on (shown as soon as it runs).
+    if (oxygen) oxygen->SetView(this);
 }
 
 void MainScreenSeaView::EnableBossHpBar(bool value) {

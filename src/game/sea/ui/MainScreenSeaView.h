@@ -7,6 +7,11 @@
 #include "game/frame/pool/PoolMono.h"
 #include "game/frame/ui/UIScreen.h"
 #include "game/sea/drops/SeaLootReceivers.h"
+#include "game/sea/oxygen/IOxygenView.h"
+
+namespace Content::Scripts::Sea::Oxygen {
+class SeaOxygenService;
+}
 #include "game/sea/ui/UiParticleDrop.h"
 
 #include <memory>
@@ -41,7 +46,8 @@ class UiOxygenTimer;
 //
 //     hud->SpawnFishParticle(fishPosition, 35);   // 20 particles, 20 ticks, then +35
 class MainScreenSeaView : public Engine::Injectable<MainScreenSeaView, Base::UIScreen>,
-                          public Sea::Drops::ISeaLootScreen {
+                          public Sea::Drops::ISeaLootScreen,
+                          public Sea::Oxygen::IOxygenView {
 public:
     struct Parts {
         UIResourceView* fishCounter = nullptr;
@@ -61,7 +67,8 @@ public:
 
     // The drop service, when there is one, sends its catch here from now on.
     void Construct(Services::AssetFactoryService& assetFactory, Services::AudioService* audioService,
-                   Services::Sea::SeaDropService* seaDropService);
+                   Services::Sea::SeaDropService* seaDropService,
+                   Sea::Oxygen::SeaOxygenService* oxygenService = nullptr);
 
     static constexpr int MaxParticles = 20;  // particles in one burst at most
 
@@ -69,9 +76,9 @@ public:
 
     void EnableBossHpBar(bool value);
     void UpdateBossFill(float fillValue);
-    void EnableOxygenTimer(bool value);
-    void UpdateOxygen(const std::string& timerText, float fillValue, float maxValue);
-    void AnimOxygenScale();
+    void EnableOxygenTimer(bool value) override;
+    void UpdateOxygen(const std::string& timerText, float fillValue, float maxValue) override;
+    void AnimOxygenScale() override;
 
     void SpawnFishParticle(const Engine::Vector3& worldPos, int amountFish) override;
     void SpawnPearlParticle(const Engine::Vector3& worldPos, int amountPearl) override;
@@ -105,6 +112,7 @@ private:
     std::unique_ptr<DropPool> fishPool;
     std::unique_ptr<DropPool> pearlPool;
     Services::AudioService* audioService = nullptr;
+    Sea::Oxygen::SeaOxygenService* oxygen = nullptr;
     int curFish = 0;
     int curPearl = 0;
 };

@@ -42,6 +42,7 @@
 #include "game/sea/ui/SeaUiService.h"
 #include "game/sea/ui/UiBossBarView.h"
 #include "game/sea/ui/UiEndBannerView.h"
+#include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/ui/UiOxygenTimer.h"
 #include "game/sea/ui/UiParticleDrop.h"
 #include "support/TestWorld.h"
@@ -146,6 +147,36 @@ TEST_F(DiveEndTest, TwoEndingsInOneFrameRunOnlyTheFirst) {
         tw.StepSeconds(BannerEnding() + 0.1);
         EXPECT_TRUE(InCafe());
         Save().SeaData().SetBossComplete(0, false);
+    }
+}
+
+// The dive's own ends reach the ending: the supply running out shows the no-oxygen banner, the
+// diver's health running out the death banner; either way the cafe follows, and the gauge on the
+// HUD is the supply's.
+TEST_F(DiveEndTest, RunningOutOfAirOrHealthEndsTheDiveWithItsBanner) {
+    for (bool outOfAir : {true, false}) {
+        SCOPED_TRACE(outOfAir ? "out of oxygen" : "the diver dies");
+        Dive(0);
+        auto* oxygen = tw.World().FindObjectOfType<Sea::Oxygen::SeaOxygenService>();
+        auto* diver = tw.World().FindObjectOfType<Sea::Player::PlayerSea>();
+        ASSERT_NE(oxygen, nullptr);
+        ASSERT_NE(diver, nullptr);
+        ASSERT_TRUE(oxygen->IsTimerEnable());
+        EXPECT_TRUE(Hud()->OxygenTimer()->GetGameObject().ActiveSelf()) << "the running supply shows its gauge";
+        if (outOfAir) {
+            // Unseen by the hunters, so only the air can end this dive.
+            diver->EnablePlayerDontDetection(true);
+            tw.StepSeconds(oxygen->Timer().ElapsedTime() + 0.1);
+        } else {
+            diver->PlayerHealth().TakeDamage(diver->PlayerHealth().MaxHealth());
+            tw.Step();
+        }
+        ASSERT_TRUE(Ending()->IsTransition());
+        EXPECT_EQ(Hud()->UiNoOxygenView()->GetGameObject().ActiveSelf(), outOfAir);
+        EXPECT_EQ(Hud()->UIDeadView()->GetGameObject().ActiveSelf(), !outOfAir);
+        EXPECT_FALSE(Hud()->UIWinView()->GetGameObject().ActiveSelf());
+        tw.StepSeconds(BannerEnding() + 0.1);
+        EXPECT_TRUE(InCafe());
     }
 }
 
