@@ -22,7 +22,7 @@
 #include "game/sea/player/PlayerSea.h"
 #include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/fish/FishPrey.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +35,9 @@ using namespace Content::Scripts;
 using Sea::Fish::SeaFishKinds;
 using Sea::Fish::SeaFishPlacement;
 
-class SeaFishSceneTest : public ::testing::Test {
+class SeaFishSceneTest : public TestSupport::ShippedGameTest {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("sea-fish-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        Sea::Scene::AddSeaScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-    }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::filesystem::remove_all(data);
-    }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
 };
 
 TEST_F(SeaFishSceneTest, EveryDiveHasItsLevelsFishWiredRegisteredAndSwimming) {

@@ -17,7 +17,7 @@
 #include "game/sea/oxygen/OxygenDrop.h"
 #include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/PlayerSea.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,31 +28,16 @@ namespace {
 
 using namespace Content::Scripts;
 
-class SeaOxygenSceneTest : public ::testing::Test {
+class SeaOxygenSceneTest : public TestSupport::ShippedGameTest {
 protected:
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("sea-oxygen-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        Sea::Scene::AddSeaScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        ASSERT_TRUE(Sea::Scene::SeaScene::StartDive(tw.World(), 0));
-        tw.Step(2);
+        ShippedGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(StartDive(0));
         oxygen = tw.World().FindObjectOfType<Sea::Oxygen::SeaOxygenService>();
         ASSERT_NE(oxygen, nullptr);
     }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::filesystem::remove_all(data);
-    }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
     Sea::Oxygen::SeaOxygenService* oxygen = nullptr;
 };
 

@@ -25,7 +25,7 @@
 #include "game/sea/player/PlayerSea.h"
 #include "game/sea/player/PlayerSeaStateMachine.h"
 #include "game/sea/player/PlayerService.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,32 +36,13 @@ namespace {
 
 using namespace Content::Scripts;
 
-class SeaSceneTest : public ::testing::Test {
+class SeaSceneTest : public TestSupport::ShippedGameTest {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("sea-scene-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        Sea::Scene::AddSeaScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-    }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::filesystem::remove_all(data);
-    }
     Sea::Level::SeaLevelService* Dive(int index) {
-        EXPECT_TRUE(Sea::Scene::SeaScene::StartDive(tw.World(), index));
-        tw.Step(2);
+        EXPECT_TRUE(StartDive(index));
         return tw.World().FindObjectOfType<Sea::Level::SeaLevelService>();
     }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
 };
 
 // Every shipped level, straight from the boot: its own water colour, a depth bar with a mark per

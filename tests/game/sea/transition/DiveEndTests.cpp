@@ -45,7 +45,7 @@
 #include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/ui/UiOxygenTimer.h"
 #include "game/sea/ui/UiParticleDrop.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -57,27 +57,14 @@ namespace {
 using namespace Content::Scripts;
 using Transition = Sea::Transition::SeaTransitionService;
 
-class DiveEndTest : public ::testing::Test {
+class DiveEndTest : public TestSupport::ShippedGameTest {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("dive-end-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        Sea::Scene::AddSeaScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-    }
     void TearDown() override {
         Engine::Time::SetTimeScale(1.0f);
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::filesystem::remove_all(data);
+        ShippedGameTest::TearDown();
     }
     void Dive(int index) {
-        ASSERT_TRUE(Sea::Scene::SeaScene::StartDive(tw.World(), index));
-        tw.Step(2);
+        ASSERT_TRUE(StartDive(index));
         ASSERT_NE(Levels(), nullptr);
         ASSERT_NE(Ending(), nullptr);
         ASSERT_NE(Hud(), nullptr);
@@ -113,9 +100,6 @@ protected:
         return 0;
     }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
 };
 
 // Two endings in the same frame, in either order: the first one runs, the second changes nothing.

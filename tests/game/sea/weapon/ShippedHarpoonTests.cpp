@@ -17,7 +17,7 @@
 #include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/weapon/PlayerFinalHarpoon.h"
 #include "game/sea/weapon/Weapon.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
@@ -30,29 +30,14 @@ namespace {
 
 using namespace Content::Scripts;
 
-class ShippedHarpoonTest : public ::testing::Test {
+class ShippedHarpoonTest : public TestSupport::ShippedGameTest {
 protected:
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("sea-harpoon-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        Sea::Scene::AddSeaScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        ASSERT_TRUE(Sea::Scene::SeaScene::StartDive(tw.World(), 0));
-        tw.Step(2);
-    }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::filesystem::remove_all(data);
+        ShippedGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(StartDive(0));
     }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
 };
 
 TEST_F(ShippedHarpoonTest, TheDiverStandingStillBesideAFishShootsItUntilItDies) {
