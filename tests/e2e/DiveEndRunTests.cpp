@@ -1,6 +1,8 @@
 // Runs the built game binary through the end of a dive: the diver swims back out with the stick,
 // the screen fades, the cafe loads and settles what the dive brought.
 
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -11,21 +13,9 @@
 
 namespace {
 
-struct GameRun {
-    int code;
-    std::string output;
-};
+using GameRun = TestSupport::GameRun;
 
-GameRun RunGame(const std::string& args) {
-    const std::string cmd = "env -u DISPLAY " + std::string(REEF_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {-1, "popen failed"};
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+GameRun RunGame(const std::string& args) { return TestSupport::RunGameProcess(args); }
 
 class DiveEndRunTest : public ::testing::Test {
 protected:

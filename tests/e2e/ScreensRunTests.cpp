@@ -1,6 +1,8 @@
 // The cafe's screens in the built game: a save that comes back from a dive opens on the reward
 // panel, and closing it with a tap credits the dive's experience into the save.
 
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,21 +16,9 @@
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string output;
-};
+using RunResult = TestSupport::GameRun;
 
-RunResult RunHeadless(const std::string& args) {
-    const std::string cmd = std::string("env -u DISPLAY ") + REEF_BINARY + " --headless " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {-1, "popen failed"};
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+RunResult RunHeadless(const std::string& args) { return TestSupport::RunGameProcess("--headless " + args); }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -1,5 +1,7 @@
 // Runs the built game binary straight into a dive, the way a player or a script would.
 
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,22 +13,10 @@
 
 namespace {
 
-struct SeaRun {
-    int code;
-    std::string output;
-};
+using SeaRun = TestSupport::GameRun;
 
 // Headless runs: stdout and stderr together (or stderr alone).
-SeaRun RunSea(const std::string& args, bool stderrOnly = false) {
-    std::string cmd = "env -u DISPLAY " + std::string(REEF_BINARY) + " " + args + (stderrOnly ? " 2>&1 >/dev/null" : " 2>&1");
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {-1, "popen failed"};
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+SeaRun RunSea(const std::string& args, bool stderrOnly = false) { return TestSupport::RunGameProcess(args, stderrOnly); }
 
 class SeaRunTest : public ::testing::Test {
 protected:

@@ -2,6 +2,8 @@
 // shop's mat, the upgrade panel opens, and a tap on the damage cell's buy button pays for the
 // next step and writes it into the save.
 
+#include "support/GameProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -15,21 +17,9 @@
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string output;
-};
+using RunResult = TestSupport::GameRun;
 
-RunResult RunHeadless(const std::string& args) {
-    const std::string cmd = std::string("env -u DISPLAY ") + REEF_BINARY + " --headless " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {-1, "popen failed"};
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    const int status = pclose(p);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+RunResult RunHeadless(const std::string& args) { return TestSupport::RunGameProcess("--headless " + args); }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
