@@ -102,10 +102,16 @@ const std::shared_ptr<Texture>& UiRenderer::PaintedTexture(std::string_view spri
 }
 
 void UiRenderer::Draw(Canvas2D& canvas) {
-    drawnCanvases.clear();
+    // The sticks to draw this frame, each with its canvas, found once.
+    sticks.clear();
+    world.ForEachObjectOfType<Joystick>([&](Joystick* stick) {
+        if (stick->IsShown() && stick->IsActiveAndEnabled()) sticks.push_back({stick, OwningCanvas(*stick), false});
+        return true;
+    });
     if (auto* ui = world.FindSystem<UiSystem>()) DrawLists(ui->DrawLists(), canvas);
     // Sticks whose canvas was not drawn (or that have none) go on top of everything.
-    DrawJoysticks(canvas, nullptr);
+    for (StickToDraw& s : sticks)
+        if (!s.drawn) DrawJoystick(canvas, *s.stick);
 }
 
 void UiRenderer::WarnUnknownMaterial(std::string_view material) {
@@ -179,8 +185,11 @@ void UiRenderer::DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D&
                 DrawQuad(canvas, item, Bounds(item.corners), range.scaleFactor);
         }
         // A stick is drawn with its own canvas, so a panel on a canvas above covers it.
-        drawnCanvases.push_back(range.canvas);
-        DrawJoysticks(canvas, range.canvas);
+        for (StickToDraw& s : sticks)
+            if (s.canvas == range.canvas) {
+                DrawJoystick(canvas, *s.stick);
+                s.drawn = true;
+            }
     }
 }
 
@@ -211,21 +220,13 @@ void UiRenderer::DrawWorldLists(const std::vector<UiCanvasDrawList>& lists, cons
     }
 }
 
-void UiRenderer::DrawJoysticks(Canvas2D& canvas, const Canvas* owner) {
-    world.ForEachObjectOfType<Joystick>([&](Joystick* stick) {
-        if (!stick->IsShown() || !stick->IsActiveAndEnabled()) return true;
-        const Canvas* own = OwningCanvas(*stick);
-        if (owner ? own != owner
-                  : own && std::find(drawnCanvases.begin(), drawnCanvases.end(), own) != drawnCanvases.end())
-            return true;
-        float r = stick->RadiusPixels();
-        Vector2 base = stick->BasePosition();
-        // Semi-transparent so the scene under the thumb stays readable.
-        canvas.DrawCircle(base, r, {1.0f, 1.0f, 1.0f, 0.18f});
-        canvas.DrawRing(base, r, {1.0f, 1.0f, 1.0f, 0.5f});
-        canvas.DrawCircle(stick->HandlePosition(), r * 0.45f, {1.0f, 1.0f, 1.0f, 0.7f});
-        return true;
-    });
+void UiRenderer::DrawJoystick(Canvas2D& canvas, const Joystick& stick) {
+    const float r = stick.RadiusPixels();
+    const Vector2 base = stick.BasePosition();
+    // Semi-transparent so the scene under the thumb stays readable.
+    canvas.DrawCircle(base, r, {1.0f, 1.0f, 1.0f, 0.18f});
+    canvas.DrawRing(base, r, {1.0f, 1.0f, 1.0f, 0.5f});
+    canvas.DrawCircle(stick.HandlePosition(), r * 0.45f, {1.0f, 1.0f, 1.0f, 0.7f});
 }
 
 const Canvas* UiRenderer::OwningCanvas(const Joystick& stick) {

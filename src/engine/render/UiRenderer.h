@@ -47,8 +47,8 @@ public:
     // The screen-space UI and joysticks of the world onto `canvas`.
     void Draw(Canvas2D& canvas);
     void DrawLists(const std::vector<UiCanvasDrawList>& lists, Canvas2D& canvas);
-    // The sticks drawn with `owner`'s list; with none, those whose canvas was not drawn this frame.
-    void DrawJoysticks(Canvas2D& canvas, const Canvas* owner);
+    // A stick is drawn right after its own canvas, so panels on canvases above cover it.
+    static void DrawJoystick(Canvas2D& canvas, const Joystick& stick);
     static const Canvas* OwningCanvas(const Joystick& stick);
     // The world-space canvases of `lists` as layers in the scene seen by `camera` (its view only
     // picks how sharp their text is rasterised; where it lands is the canvas's own layout).
@@ -74,7 +74,12 @@ private:
     // The painted icons (UiSprites::Paint), made on first use.
     std::vector<std::pair<std::string, std::shared_ptr<Texture>>> painted, greyedPainted;
     std::vector<std::string> warnedMaterials;
-    std::vector<const Canvas*> drawnCanvases;  // this frame's, reused
+    struct StickToDraw {
+        const Joystick* stick;
+        const Canvas* canvas;
+        bool drawn;
+    };
+    std::vector<StickToDraw> sticks;  // this frame's, reused
     const std::shared_ptr<Texture>& PaintedTexture(std::string_view sprite, bool greyed);
     Subscription overlaySubscription, worldSubscription;
 };
