@@ -33,6 +33,8 @@
 #include "game/sea/ui/SeaScreens.h"
 
 #include "game/sea/bonus/SeaBonusContent.h"
+#include "game/sea/boss/OctoBossPrefab.h"
+#include "game/sea/boss/OctoBossTemplateSO.h"
 #include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/sea/player/DiverSceneContent.h"
 
@@ -116,10 +118,13 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
     const SeaSceneLayout layout = LoadSceneLayout(scene.Assets);
     const Level::SeaKinds& kinds = scene.Registries.Get<Level::SeaKinds>();
     // Every level is read (and checked) before the dive starts, so a broken one never waits for its pier.
+    auto bossLook =
+        std::make_shared<const Boss::OctoBossTemplateSO>(scene.Assets.Load<Boss::OctoBossTemplateSO>(Boss::OctoBossPrefab::AssetName));
     std::vector<Engine::Prefab> levels;
     for (const std::string& name : layout.Levels)
         levels.push_back(Level::SeaLevelPrefab::Make(
-            name, std::make_shared<const Level::SeaLevelLayout>(Level::SeaLevelLayout::Load(scene.Assets, name)), kinds));
+            name, std::make_shared<const Level::SeaLevelLayout>(Level::SeaLevelLayout::Load(scene.Assets, name)), kinds,
+            bossLook));
 
     BuildWater(world, layout);
 
@@ -173,6 +178,7 @@ void AddSeaScene(GameContent& game) {
     Fish::AddSeaFish(game);
     Weapons::AddWeaponContent(game);
     Bonus::AddSeaBonuses(game);
+    Boss::AddOctoBossContent(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

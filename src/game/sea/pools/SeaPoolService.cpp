@@ -16,6 +16,10 @@ void SeaPoolService::Construct(AssetFactoryService& factory) {
     fireShoot = MakePool(factory, templates.particleFireShoot);
     bossBlood = MakePool(factory, templates.particleBossBlood);
     if (templates.bullet) bullets = std::make_unique<HarpoonPool>(factory, templates.bullet, HarpoonCount);
+    if (templates.octoBossBullet)
+        bossBullets = std::make_unique<BossBulletPool>(factory, templates.octoBossBullet, BossBulletCount);
+    if (templates.octoBossChaseBullet)
+        bossChaseBullets = std::make_unique<BossChaseBulletPool>(factory, templates.octoBossChaseBullet, BossBulletCount);
 }
 
 }  // namespace Content::Scripts::Services::Sea
