@@ -30,6 +30,7 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/ui/SeaScreens.h"
 
 #include "game/sea/bonus/SeaBonusContent.h"
@@ -148,7 +149,9 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
     // The dive reports to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
 
-    // The sea's service objects, where the installer's component bindings find them.
+    // The sea's service objects, where the installer's component bindings find them. The pools come
+    // first: every content after this one adds the templates of what it repeats.
+    scene.Root.AddComponent<Services::Sea::SeaPoolService>();
     Engine::Transform& root = scene.Root.GetTransform();
     Level::SeaLevelService::Parts levelParts;
     levelParts.seaLevels = std::move(levels);

@@ -45,8 +45,8 @@ void BossAttack::Shoot(bool isChaseBullet) {
     if (!seaPoolService || !bossSettings) return;
     EnemyBullet* bullet = nullptr;
     if (isChaseBullet) {
-        if (auto* pool = seaPoolService->OctoBossChaseBulletPool()) bullet = pool->GetFreeElement();
-    } else if (auto* pool = seaPoolService->OctoBossBulletPool()) {
+        if (auto* pool = seaPoolService->PoolOctoBossChaseBullet()) bullet = pool->GetFreeElement();
+    } else if (auto* pool = seaPoolService->PoolOctoBossBullet()) {
         bullet = pool->GetFreeElement();
     }
     if (!bullet) return;

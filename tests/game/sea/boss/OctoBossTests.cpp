@@ -121,21 +121,21 @@ protected:
     Shots StepCountingShots(const std::function<bool()>& done, int maxFrames = 600) {
         Shots shots;
         std::vector<bool> plain, homing;
-        CountLaunches(Pools()->OctoBossBulletPool(), plain, shots.plain);
-        CountLaunches(Pools()->OctoBossChaseBulletPool(), homing, shots.homing);
+        CountLaunches(Pools()->PoolOctoBossBullet(), plain, shots.plain);
+        CountLaunches(Pools()->PoolOctoBossChaseBullet(), homing, shots.homing);
         shots = {};
         for (int i = 0; i < maxFrames && !done(); ++i) {
             tw.Step();
-            CountLaunches(Pools()->OctoBossBulletPool(), plain, shots.plain);
-            CountLaunches(Pools()->OctoBossChaseBulletPool(), homing, shots.homing);
+            CountLaunches(Pools()->PoolOctoBossBullet(), plain, shots.plain);
+            CountLaunches(Pools()->PoolOctoBossChaseBullet(), homing, shots.homing);
         }
         EXPECT_TRUE(done()) << "within " << maxFrames << " frames";
         return shots;
     }
     // One projectile taken from the plain or homing pool, as the boss's shot takes it.
     EnemyBullet* Take(bool homing) {
-        if (homing) return Pools()->OctoBossChaseBulletPool()->GetFreeElement();
-        return Pools()->OctoBossBulletPool()->GetFreeElement();
+        if (homing) return Pools()->PoolOctoBossChaseBullet()->GetFreeElement();
+        return Pools()->PoolOctoBossBullet()->GetFreeElement();
     }
 };
 
@@ -250,8 +250,8 @@ TEST_F(OctoBossTest, AVolleyOfNoShotsEndsAtOnceAndTheBossRestsAgain) {
     EXPECT_FALSE(Boss()->GetBossAttack().IsReadyAttack());
     EXPECT_NEAR(Boss()->StateMachine()->GetStateByType<Sea::Boss::OctoBossActionIdle>()->AttackCd(), Tuning().AttackCooldown,
                 0.02f);
-    for (const auto& e : Pools()->OctoBossBulletPool()->Elements()) EXPECT_FALSE(e->GetGameObject().ActiveSelf());
-    for (const auto& e : Pools()->OctoBossChaseBulletPool()->Elements()) EXPECT_FALSE(e->GetGameObject().ActiveSelf());
+    for (const auto& e : Pools()->PoolOctoBossBullet()->Elements()) EXPECT_FALSE(e->GetGameObject().ActiveSelf());
+    for (const auto& e : Pools()->PoolOctoBossChaseBullet()->Elements()) EXPECT_FALSE(e->GetGameObject().ActiveSelf());
 }
 
 // A projectile swells out to its launch point, then the first collider it touches stops it: the
