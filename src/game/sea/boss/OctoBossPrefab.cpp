@@ -70,7 +70,8 @@ OctoBoss* OctoBossPrefab::Build(GameObject& levelRoot, const OctoBossLayout& lay
     GameObject* hitPoint = Child(model, "HitPoint", {0.0f, 1.9f * s, 0.4f * s});
     GameObject* spawnPoint = Child(model, "SpawnPoint", {0.0f, 0.9f * s, 1.1f * s});
     GameObject* shootPoint = Child(model, "ShootPoint", {0.0f, 2.3f * s, 1.7f * s});
-    GameObject* followPoint = Child(root, "FollowPoint", {0.0f, 2.0f * s, 0.0f});
+    // Low on the body: the camera, halfway between it and the diver above, keeps both in view.
+    GameObject* followPoint = Child(root, "FollowPoint", {0.0f, 1.0f * s, 0.0f});
     GameObject* targetAim = Child(root, "TargetAim", {0.0f, 1.9f * s, 6.0f});
 
     // The hit flash lights the model only (not the room's gate and trigger beside it).
