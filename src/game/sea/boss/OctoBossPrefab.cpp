@@ -174,19 +174,20 @@ Engine::Prefab OctoBossPrefab::Blood(const OctoBossTemplateSO& look) {
     prefab.name = "ParticleBossBlood";
     prefab.build = [color = look.BloodColor](GameObject& root) {
         Engine::ParticleSystemSettings s;
-        s.duration = 0.6f;
+        // A quick small splash: it lands out in the water, on the harpoon's way in.
+        s.duration = 0.4f;
         s.looping = false;
         s.playOnAwake = false;
-        s.startLifetime = {0.5f, 1.0f};
-        s.startSpeed = {0.6f, 1.8f};
-        s.startSize = {0.25f, 0.5f};
+        s.startLifetime = {0.3f, 0.6f};
+        s.startSpeed = {0.8f, 2.0f};
+        s.startSize = {0.12f, 0.28f};
         s.startColorA = color;
         s.startColorB = color * 0.6f;
         s.startColorB.a = color.a;
         s.rateOverTime = 0.0f;
-        s.bursts.push_back({0.0f, 20});
+        s.bursts.push_back({0.0f, 16});
         s.coneAngle = 180.0f;
-        s.endSizeScale = 2.5f;
+        s.endSizeScale = 1.8f;
         s.fadeOut = true;
         s.simulationSpace = Engine::ParticleSimulationSpace::World;
         auto* system = root.AddComponent<Engine::ParticleSystem>(s);
