@@ -64,7 +64,7 @@ OctoBoss* OctoBossPrefab::Build(GameObject& levelRoot, const OctoBossLayout& lay
     Engine::Models::Octopus(model, layout.Color, layout.Size);
     auto* animator = model.AddComponent<Engine::Animator>(look.BodyAnimator.Controller);
     auto* events = model.AddComponent<Effects::AnimationEventsListener>();
-    GameObject& body = *Child(model, "Body", {0.0f, 1.9f * s, -0.2f * s});
+    GameObject& body = *Child(model, "Hull", {0.0f, 1.9f * s, -0.2f * s});
     body.SetLayer(SeaLayers::Boss);
     body.AddComponent<Engine::SphereCollider>()->SetRadius(1.05f * s);
     GameObject* hitPoint = Child(model, "HitPoint", {0.0f, 1.9f * s, 0.4f * s});
