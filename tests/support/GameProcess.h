@@ -3,16 +3,16 @@
 // Runs the built game as its own process, without a display, and keeps what it printed.
 // RunFolderTest gives such runs a fresh folder per test for their data folders, scripts and saves.
 
+#include "support/TestFolder.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace TestSupport {
 
@@ -44,10 +44,7 @@ inline nlohmann::json ReadJson(const std::filesystem::path& file) {
 class RunFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = std::filesystem::temp_directory_path() / ("reef-run-" + std::to_string(::getpid()) + "-" + name);
+        folder = TestFolder("reef-run");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -33,25 +33,21 @@
 #include "game/frame/scopes/ProjectContext.h"
 #include "game/frame/storage/StorageService.h"
 #include "game/sea/SeaScene.h"
+#include "support/TestFolder.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace TestSupport {
 
 class ShippedGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        data = std::filesystem::temp_directory_path() / ("reef-shipped-" + std::to_string(::getpid()) + "-" + name);
+        data = TestFolder("reef-shipped");
         std::filesystem::remove_all(data);
         Engine::Platform::Paths::SetDataFolderOverride(data);
         Launch();
