@@ -5,11 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -17,25 +13,9 @@ using GameRun = TestSupport::GameRun;
 
 GameRun RunGame(const std::string& args) { return TestSupport::RunGameProcess(args); }
 
-class DiveEndRunTest : public ::testing::Test {
+class DiveEndRunTest : public TestSupport::RunFolderTest {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("reef_e2e_diveend_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::string Script(const std::string& text) {
-        const std::string file = (folder / "script.txt").string();
-        if (FILE* f = std::fopen(file.c_str(), "w")) {
-            std::fputs(text.c_str(), f);
-            std::fclose(f);
-        }
-        return file;
-    }
-    std::filesystem::path folder;
+    std::string Script(const std::string& text) { return Write("script.txt", text); }
 };
 
 // The stick pushed up from its rest takes the diver into the exit: the dive ends once, with the

@@ -1,6 +1,7 @@
 // Runs the built game binary the way a player or a script would.
 
 #include "../engine/render/VirtualDisplay.h"
+#include "support/GameProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -91,23 +92,7 @@ std::string StateLine(const std::string& output) {
     return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
 }
 
-class RunFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("reef_e2e_runs_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    std::string Write(const std::string& name, const std::string& text) {
-        std::string file = (folder / name).string();
-        std::ofstream(file) << text;
-        return file;
-    }
-    std::filesystem::path folder;
-};
+class RunFiles : public TestSupport::RunFolderTest {};
 
 // The waiter walks right, then up, from scripted keys; the replay must end in the same state,
 // and that state must differ from a run without the keys (so the comparison can fail).
@@ -271,20 +256,14 @@ TEST_F(RunFiles, ABrokenReplayIsRefusedWithOneLineAndAFailure) {
     }
 }
 
-class GameWindow : public ::testing::Test {
+class GameWindow : public TestSupport::RunFolderTest {
 protected:
     void SetUp() override {
         if (!TestSupport::VirtualDisplay::XvfbInstalled()) GTEST_SKIP() << "Xvfb is not installed (apt-get install xvfb)";
         ASSERT_TRUE(display.Start()) << "could not start a virtual display";
-        folder = std::filesystem::temp_directory_path() / ("reef_e2e_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        RunFolderTest::SetUp();
     }
     TestSupport::VirtualDisplay display;
-    std::filesystem::path folder;
 };
 
 // Esc quits a windowed game the normal way: it stops at once and the save is written.

@@ -4,40 +4,28 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/platform/Paths.h"
-#include "engine/ui/Joystick.h"
-#include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
-#include "game/cafe/area/CafeService.h"
 #include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/items/FoodDispenser.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/marker/Marker.h"
 #include "game/cafe/pier/Pier.h"
-#include "game/cafe/pier/TransitionRamp.h"
 #include "game/cafe/player/PlayerCaffe.h"
-#include "game/cafe/player/PlayerService.h"
 #include "game/cafe/reception/ReceptionArea.h"
-#include "game/cafe/scene/CafeScene.h"
-#include "game/sea/SeaScene.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/tasks/GuidedTasksSO.h"
 #include "game/cafe/tasks/TasksArrow.h"
 #include "game/cafe/tasks/TasksService.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/MarkerSO.h"
-#include "game/frame/boot/GameDataSO.h"
 #include "game/frame/save/SavesDataObject.h"
-#include "game/frame/storage/StorageService.h"
 #include "game/items/GridCurrencyStorage.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
@@ -45,76 +33,20 @@ using namespace Content::Scripts;
 using SO::EResourceType;
 using Engine::Vector3;
 
-class GuidedPlayRun : public ::testing::Test {
+class GuidedPlayRun : public TestSupport::ShippedCafeTest {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("reef-guided-play-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        Sea::Scene::AddSeaScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        tw.Step(3);
-        cafe = tw.World().FindObjectOfType<Cafe::Area::CafeService>();
-        tasks = tw.World().FindObjectOfType<Services::Caffe::TasksService>();
-        ramp = tw.World().FindObjectOfType<Cafe::Transition::TransitionRamp>();
-        auto* players = tw.World().FindObjectOfType<Services::Caffe::PlayerService>();
-        player = players ? players->Player() : nullptr;
-        stick = tw.World().FindObjectOfType<Engine::Joystick>();
-        storage = tw.World().FindObjectOfType<Storage::StorageService>(true);
-        ASSERT_TRUE(cafe && tasks && ramp && player && stick && storage);
-    }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-
-    template <class T>
-    T* Area(const std::string& id) {
-        for (auto* a : cafe->OpenableAreas())
-            if (a->BuyMarker()->Config()->SaveID == id) return dynamic_cast<T*>(a);
-        return nullptr;
-    }
-    // Steers toward the point every frame, as a thumb would; true once within reach.
-    bool WalkTo(const Vector3& target, float reach = 0.35f, int frameLimit = 60 * 20) {
-        auto& input = tw.World().GetSystem<Engine::ScriptedInput>();
-        for (int frame = 0; frame < frameLimit; ++frame) {
-            Vector3 d = target - player->GetTransform().Position();
-            d.y = 0.0f;
-            const float distance = glm::length(d);
-            if (distance <= reach) break;
-            const float push = distance < 1.0f ? 0.5f : 1.0f;
-            input.SetJoystickDirection(*stick, Engine::Vector2{d.x, d.z} / distance * push);
-            tw.Step();
-        }
-        input.SetJoystickDirection(*stick, {0.0f, 0.0f});
-        tw.Step();
-        Vector3 d = target - player->GetTransform().Position();
-        return glm::length(Vector3{d.x, 0.0f, d.z}) <= reach + 0.05f;
+    // Walked there, and still standing within reach once the stick is let go.
+    bool WalkAndStopAt(const Vector3& target, float reach = 0.35f) {
+        return WalkTo(target, reach) && FlatDistanceTo(target) <= reach + 0.05f;
     }
     // Stands still until the guided tasks have moved past `id`.
     bool WaitPast(const std::string& id, int frameLimit) {
         return tw.StepUntil([&] { return SavedStep() != id; }, frameLimit) >= 0;
     }
-    const std::string& SavedStep() { return storage->SavesDataObject().TasksData.currentStepID; }
-    Save::SavesDataObject& Save() { return storage->SavesDataObject(); }
     std::string Step(size_t i) { return steps->Tasks.at(i).Id; }
     bool Pointing(const Engine::Transform* at) { return tasks->Arrow() && tasks->Arrow()->Target() == at; }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
     const SO::TasksSequenceSO* steps = nullptr;
-    Cafe::Area::CafeService* cafe = nullptr;
-    Services::Caffe::TasksService* tasks = nullptr;
-    Cafe::Transition::TransitionRamp* ramp = nullptr;
-    Player::Caffe::PlayerCaffe* player = nullptr;
-    Engine::Joystick* stick = nullptr;
-    Storage::StorageService* storage = nullptr;
 };
 
 TEST_F(GuidedPlayRun, ANewPlayerIsLedFromTheGrillToTheFirstDive) {
@@ -141,7 +73,7 @@ TEST_F(GuidedPlayRun, ANewPlayerIsLedFromTheGrillToTheFirstDive) {
     // 2. Cook: the arrow shows the grill's input, then the cooking spot, then the counter.
     tw.StepSeconds(0.6);
     EXPECT_TRUE(Pointing(&kitchen->InputStorage()->GetTransform()));
-    ASSERT_TRUE(WalkTo(kitchen->CookingPoint()->Position()));
+    ASSERT_TRUE(WalkAndStopAt(kitchen->CookingPoint()->Position()));
     EXPECT_TRUE(Pointing(kitchen->CookingPoint()) || kitchen->OutputStorage()->Count() > 0);
     ASSERT_GE(tw.StepUntil([&] { return kitchen->OutputStorage()->Count() >= 5 ||
                                         (Save().Resources().GetAmount(EResourceType::RawFish) == 0 &&
@@ -149,39 +81,39 @@ TEST_F(GuidedPlayRun, ANewPlayerIsLedFromTheGrillToTheFirstDive) {
                            60 * 60),
               0);
     EXPECT_TRUE(Pointing(&kitchen->OutputStorage()->GetTransform()));
-    ASSERT_TRUE(WalkTo(pickUp->Position()));
+    ASSERT_TRUE(WalkAndStopAt(pickUp->Position()));
     ASSERT_TRUE(WaitPast(Step(1), 60 * 5));
     EXPECT_EQ(SavedStep(), Step(2));
     EXPECT_GT(player->Storage()->Count(), 0);
 
     // 3. Seat the first guests: standing at the reception fills the first table.
     ASSERT_GE(tw.StepUntil([&] { return Pointing(reception->TutorTarget()); }, 60 * 30), 0);
-    ASSERT_TRUE(WalkTo(reception->Trigger()->GetTransform().Position(), 0.3f));
+    ASSERT_TRUE(WalkAndStopAt(reception->Trigger()->GetTransform().Position(), 0.3f));
     ASSERT_TRUE(WaitPast(Step(2), 60 * 40));
     EXPECT_EQ(SavedStep(), Step(3));
     EXPECT_FALSE(dining->HasEmptySpace());
 
     // 4. Serve the table until a guest has eaten and gone; cook again when the arms are empty.
-    ASSERT_TRUE(WalkTo(dining->GetTransform().Position() + Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
+    ASSERT_TRUE(WalkAndStopAt(dining->GetTransform().Position() + Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
     for (int round = 0; round < 3 && SavedStep() == Step(3); ++round) {
         if (tw.StepUntil([&] { return SavedStep() != Step(3) || player->Storage()->Count() == 0; }, 60 * 40) < 0) break;
         if (SavedStep() != Step(3)) break;
         if (tw.StepUntil([&] { return SavedStep() != Step(3); }, 60 * 3) >= 0) break;
         ASSERT_GT(Save().Resources().GetAmount(EResourceType::RawFish) + kitchen->OutputStorage()->Count(), 0)
             << "out of fish before the table was served";
-        ASSERT_TRUE(WalkTo(kitchen->CookingPoint()->Position()));
+        ASSERT_TRUE(WalkAndStopAt(kitchen->CookingPoint()->Position()));
         tw.StepUntil([&] { return Save().Resources().GetAmount(EResourceType::RawFish) == 0 && !kitchen->ProcessingStarted(); },
                      60 * 40);
-        ASSERT_TRUE(WalkTo(pickUp->Position()));
+        ASSERT_TRUE(WalkAndStopAt(pickUp->Position()));
         tw.StepUntil([&] { return kitchen->OutputStorage()->Count() == 0; }, 60 * 5);
-        ASSERT_TRUE(WalkTo(dining->GetTransform().Position() + Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
+        ASSERT_TRUE(WalkAndStopAt(dining->GetTransform().Position() + Vector3{0.0f, 0.0f, -1.1f}, 0.3f));
     }
     ASSERT_TRUE(WaitPast(Step(3), 60 * 40));
     EXPECT_EQ(SavedStep(), Step(4));
 
     // 5. Grab the money the guest left on the table.
     ASSERT_GE(tw.StepUntil([&] { return Pointing(dining->CurrencyStorage()->TutorialTarget()); }, 60 * 5), 0);
-    ASSERT_TRUE(WalkTo(dining->CurrencyStorage()->GetTransform().Position(), 0.2f));
+    ASSERT_TRUE(WalkAndStopAt(dining->CurrencyStorage()->GetTransform().Position(), 0.2f));
     ASSERT_TRUE(WaitPast(Step(4), 60 * 10));
     EXPECT_EQ(SavedStep(), Step(5));
 
@@ -190,11 +122,11 @@ TEST_F(GuidedPlayRun, ANewPlayerIsLedFromTheGrillToTheFirstDive) {
     for (auto* pile : tw.World().FindObjectsOfType<Cafe::Currency::GridCurrencyStorage>()) {
         if (Save().Resources().GetAmount(EResourceType::Money) >= corner->BuyMarker()->RequiredAmount()) break;
         if (pile->StoredAmount() <= 0) continue;
-        WalkTo(pile->GetTransform().Position(), 0.3f);
+        WalkAndStopAt(pile->GetTransform().Position(), 0.3f);
         tw.StepSeconds(1.5);
     }
     ASSERT_GE(Save().Resources().GetAmount(EResourceType::Money), corner->BuyMarker()->RequiredAmount());
-    ASSERT_TRUE(WalkTo(corner->BuyMarker()->GetTransform().Position(), 0.4f));
+    ASSERT_TRUE(WalkAndStopAt(corner->BuyMarker()->GetTransform().Position(), 0.4f));
     ASSERT_TRUE(WaitPast(Step(5), 60 * 15));
     EXPECT_TRUE(corner->IsPurchased());
     EXPECT_EQ(SavedStep(), Step(6));
@@ -208,10 +140,10 @@ TEST_F(GuidedPlayRun, ANewPlayerIsLedFromTheGrillToTheFirstDive) {
     // Round the new tables and along the right-hand railing, clear of the kitchens.
     for (const Vector3& way : {Vector3{8.0f, 0.0f, -13.5f}, Vector3{11.0f, 0.0f, -13.5f}, Vector3{11.0f, 0.0f, 12.5f},
                                head + Vector3{0.0f, 0.0f, -1.5f}})
-        ASSERT_TRUE(WalkTo(way, 0.4f)) << "stuck at " << player->GetTransform().Position().x << ", "
+        ASSERT_TRUE(WalkAndStopAt(way, 0.4f)) << "stuck at " << player->GetTransform().Position().x << ", "
                                        << player->GetTransform().Position().z;
-    ASSERT_TRUE(WalkTo({head.x, 0.0f, spot.z}, 0.3f));
-    ASSERT_TRUE(WalkTo(spot, 0.3f));
+    ASSERT_TRUE(WalkAndStopAt({head.x, 0.0f, spot.z}, 0.3f));
+    ASSERT_TRUE(WalkAndStopAt(spot, 0.3f));
     ASSERT_GE(tw.StepUntil([&] { return ramp->IsEntered(); }, 60 * 4), 0);
     tw.Step();
     // The dive has begun: the next cafe goes on with the step after the dive.

@@ -7,44 +7,30 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using RunResult = TestSupport::GameRun;
+using TestSupport::ReadJson;
+using TestSupport::RunHeadless;
 
-RunResult RunHeadless(const std::string& args) { return TestSupport::RunGameProcess("--headless " + args); }
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-class ScreensRun : public ::testing::Test {
+class ScreensRun : public TestSupport::RunFolderTest {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("reef-screens-run-" + std::to_string(::getpid()));
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        RunFolderTest::SetUp();
         // Back from a dive: 4 raw fish (already in the wallet) and 120 experience waiting.
-        std::ofstream(folder / "Save.json") << R"({"generalData":{"<CurExperience>k__BackingField":30,)"
-                                               R"("<IsFirstLaunch>k__BackingField":false},)"
-                                               R"("accumulatedSeaData":{"accumulatedExp":120,"accumulatedResources":)"
-                                               R"([{"<Id>k__BackingField":1,"<Amount>k__BackingField":4}]}})";
+        Write("Save.json", R"({"generalData":{"<CurExperience>k__BackingField":30,)"
+                           R"("<IsFirstLaunch>k__BackingField":false},)"
+                           R"("accumulatedSeaData":{"accumulatedExp":120,"accumulatedResources":)"
+                           R"([{"<Id>k__BackingField":1,"<Amount>k__BackingField":4}]}})");
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     // The headless screen is 720 x 1280 pixels for a 540 x 960 canvas: the reward panel's button
     // sits 304 canvas units above the bottom in the middle.
     std::filesystem::path TapCollectAt(int frame) {
-        const std::filesystem::path script = folder / "tap.txt";
-        std::ofstream(script) << frame << " pointer-down 0 360 405\n" << frame + 2 << " pointer-up 0 360 405\n";
-        return script;
+        return Write("tap.txt", std::to_string(frame) + " pointer-down 0 360 405\n" + std::to_string(frame + 2) +
+                                    " pointer-up 0 360 405\n");
     }
 };
 

@@ -5,11 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,18 +14,9 @@ using SeaRun = TestSupport::GameRun;
 // Headless runs: stdout and stderr together (or stderr alone).
 SeaRun RunSea(const std::string& args, bool stderrOnly = false) { return TestSupport::RunGameProcess(args, stderrOnly); }
 
-class SeaRunTest : public ::testing::Test {
+class SeaRunTest : public TestSupport::RunFolderTest {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("reef_e2e_sea_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
     std::string DataDir() const { return (folder / "data").string(); }
-    std::filesystem::path folder;
 };
 
 // Each level the data has starts straight from the boot, and the dive's start is logged with the
@@ -49,24 +36,14 @@ TEST_F(SeaRunTest, EveryShippedLevelStartsStraightFromTheBootAndTheRunStopsNorma
     EXPECT_NE(first.output.find("Dive into SeaLevel1"), std::string::npos) << first.output;
 }
 
-std::string WriteScript(const std::filesystem::path& folder, const std::string& name, const std::string& text) {
-    const std::string file = (folder / name).string();
-    FILE* f = std::fopen(file.c_str(), "w");
-    if (f) {
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-    }
-    return file;
-}
-
 // The stick pushed straight up from its rest (a headless screen is 720 x 1280, the stick rests at
 // half its width and 0.16 of its height) takes the diver up into the buoys at the surface; the
 // game goes back to the cafe and runs on there. Without the stick the diver stays in the sea.
 TEST_F(SeaRunTest, SwimmingUpIntoTheExitWithTheStickReturnsToTheCafe) {
-    const std::string up = WriteScript(folder, "up.txt",
-                                       "1 pointer-down 1 360 205\n"
-                                       "2 pointer-move 1 360 260\n"
-                                       "3 pointer-move 1 360 330\n");
+    const std::string up = Write("up.txt",
+                                 "1 pointer-down 1 360 205\n"
+                                 "2 pointer-move 1 360 260\n"
+                                 "3 pointer-move 1 360 330\n");
     SeaRun r = RunSea("--headless --frames 400 --fixed-dt 0.0166667 --seed 5 --scene Sea --data-dir " + DataDir() +
                       " --script " + up);
     ASSERT_EQ(r.code, 0) << r.output;

@@ -8,55 +8,35 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using RunResult = TestSupport::GameRun;
+using TestSupport::ReadJson;
+using TestSupport::RunHeadless;
 
-RunResult RunHeadless(const std::string& args) { return TestSupport::RunGameProcess("--headless " + args); }
-
-nlohmann::json ReadJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
-
-class UpgradesRun : public ::testing::Test {
+class UpgradesRun : public TestSupport::RunFolderTest {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("reef-upgrades-run-" + std::to_string(::getpid()));
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     // A cafe at level 2 with its grill, reception, first tables and dive shop bought, and 200 money.
     std::filesystem::path Cafe(const std::string& name) {
-        const std::filesystem::path dir = folder / name;
-        std::filesystem::create_directories(dir);
         std::string areas;
         for (const char* id : {"Kitchen1", "Reception", "Dining1", "Upgrades"}) {
             if (!areas.empty()) areas += ",";
             areas += std::string(R"({"<Id>k__BackingField":")") + id +
                      R"(","<IsPurchased>k__BackingField":true,"InputResources":0,"OutputResources":0,"Visitors":0})";
         }
-        std::ofstream(dir / "Save.json") << R"({"generalData":{"<CurExperience>k__BackingField":70,)"
-                                            R"("<IsFirstLaunch>k__BackingField":false},)"
-                                            R"("resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":200}]},)"
-                                            R"("areaSaveDatass":{"resourcesList":[)" +
-                                                areas + "]}}";
-        return dir;
+        return Write(name + "/Save.json",
+                     R"({"generalData":{"<CurExperience>k__BackingField":70,)"
+                     R"("<IsFirstLaunch>k__BackingField":false},)"
+                     R"("resourceSaveData":{"resourcesList":[{"<Id>k__BackingField":0,"<Amount>k__BackingField":200}]},)"
+                     R"("areaSaveDatass":{"resourcesList":[)" +
+                         areas + "]}}")
+            .parent_path();
     }
     std::filesystem::path Script(const std::string& text) {
-        const std::filesystem::path file = folder / ("script-" + std::to_string(++scripts) + ".txt");
-        std::ofstream(file) << text;
-        return file;
+        return Write("script-" + std::to_string(++scripts) + ".txt", text);
     }
     static nlohmann::json Run(const std::filesystem::path& dir, const std::filesystem::path& script, std::string& output) {
         RunResult r = RunHeadless("--frames 220 --fixed-dt 0.0166667 --seed 1 --data-dir " + dir.string() + " --script " +

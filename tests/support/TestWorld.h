@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 
 #include <functional>
+#include <memory>
 
 namespace TestSupport {
 
@@ -13,10 +14,13 @@ public:
     static constexpr float Dt = 1.0f / 60.0f;
 
     TestWorld();
-    Engine::World& World() { return world; }
+    Engine::World& World() { return *world; }
     Engine::GameObject* Create(const char* name = "Object", Engine::Transform* parent = nullptr) {
-        return world.CreateGameObject(name, parent);
+        return world->CreateGameObject(name, parent);
     }
+    // Everything goes and an empty world takes its place, as when the game is quit and started
+    // again; a reference to the old World() is dead after this.
+    void Restart();
     void Step(int frames = 1, float dt = Dt);
     // Steps whole frames until `seconds` of game time passed.
     void StepSeconds(double seconds, float dt = Dt);
@@ -24,7 +28,7 @@ public:
     int StepUntil(const std::function<bool()>& predicate, int maxFrames = 100000, float dt = Dt);
 
 private:
-    Engine::World world;
+    std::unique_ptr<Engine::World> world;
 };
 
 }  // namespace TestSupport

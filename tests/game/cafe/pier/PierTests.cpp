@@ -1,22 +1,26 @@
 // The ramp and its piers in the shipped cafe, and a pier on its own over a memory save.
 
-#include "../tasks/ShippedCafe.h"
 #include "../CafeTestSupport.h"
 
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/cafe/input/IInputService.h"
 #include "game/cafe/player/CharacterMovement.h"
 #include "game/cafe/items/InputTrigger.h"
 #include "game/cafe/progress/ProgressHandler.h"
+#include "game/cafe/pier/Pier.h"
+#include "support/ShippedGameTest.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
-using namespace ShippedCafe;
+using namespace Content::Scripts;
 using Cafe::Transition::Pier;
 using Cafe::Transition::TransitionRamp;
 
-class RampTest : public ShippedCafeTest {
+class RampTest : public TestSupport::ShippedCafeTest {
 protected:
     Engine::Vector3 SpotOf(int level) { return ramp->GetPier(level)->TutorialTarget()->Position(); }
     Engine::Vector3 OnTheDeck() { return {0.0f, 0.0f, 5.0f}; }

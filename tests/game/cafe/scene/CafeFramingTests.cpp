@@ -3,23 +3,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/World.h"
-#include "engine/platform/Paths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "game/GameSetup.h"
 #include "game/cafe/tasks/TaskStep.h"
-#include "game/frame/storage/StorageService.h"
-#include "game/frame/save/SavesDataObject.h"
-#include "game/cafe/player/PlayerCaffe.h"
-#include "game/cafe/player/PlayerService.h"
 #include "game/cafe/ui/MainScreenView.h"
-#include "game/cafe/scene/CafeScene.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -32,38 +25,22 @@ struct Screen {
     const char* name;
 };
 
-class CafeFramingTest : public ::testing::TestWithParam<Screen> {
+class CafeFramingTest : public TestSupport::ShippedCafeTest, public ::testing::WithParamInterface<Screen> {
 protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("cafe-framing-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
+    void BeforeFirstFrame() override {
         // A player past the guided steps: no task camera swings away from the player.
-        auto* store = tw.World().FindObjectOfType<Storage::StorageService>(true);
-        ASSERT_NE(store, nullptr);
-        store->SavesDataObject().TasksData.currentStepID = std::string(Cafe::Tasks::TaskStep::EmptyId);
+        Save().TasksData.currentStepID = std::string(Cafe::Tasks::TaskStep::EmptyId);
         const Screen s = GetParam();
         tw.World().GetSystem<Engine::UiSystem>().SetScreenSize({static_cast<float>(s.width), static_cast<float>(s.height)});
-        tw.Step(3);
+    }
+    void SetUp() override {
+        ShippedCafeTest::SetUp();
+        if (HasFatalFailure()) return;
         camera = Engine::Camera::Main();
         ASSERT_NE(camera, nullptr);
-        camera->SetPixelSize(s.width, s.height);
-        auto* players = tw.World().FindObjectOfType<Services::Caffe::PlayerService>();
-        ASSERT_NE(players, nullptr);
-        player = players->Player();
-        ASSERT_NE(player, nullptr);
+        camera->SetPixelSize(GetParam().width, GetParam().height);
         // Settle the camera's blend onto the player.
         tw.Step(120);
-    }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
     }
     // The player's height on screen as a fraction of the screen's height.
     float PlayerShare() const {
@@ -73,11 +50,7 @@ protected:
         return (b.y - a.y) / static_cast<float>(GetParam().height);
     }
 
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
     Engine::Camera* camera = nullptr;
-    Player::Caffe::PlayerCaffe* player = nullptr;
 };
 
 TEST_P(CafeFramingTest, ThePlayerStandsAboutATenthOfTheScreenTallNearTheMiddle) {

@@ -4,14 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/nav/NavigationSystem.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/platform/Paths.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
 #include "game/cafe/area/BaseArea.h"
-#include "game/cafe/area/CafeService.h"
 #include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/dining/SittingPlace.h"
 #include "game/cafe/items/InputTrigger.h"
@@ -24,91 +20,24 @@
 #include "game/cafe/marker/Marker.h"
 #include "game/config/MarkerSO.h"
 #include "game/cafe/player/PlayerCaffe.h"
-#include "game/cafe/player/PlayerService.h"
 #include "game/cafe/ui/MainScreenView.h"
 #include "game/cafe/ui/UIResourceView.h"
-#include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/storage/FoodStackStorage.h"
 #include "game/cafe/view/Popup.h"
 #include "game/items/ResourceItem.h"
-#include "game/frame/save/SavesDataObject.h"
-#include "game/frame/storage/StorageService.h"
-#include "support/TestWorld.h"
+#include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <unistd.h>
+#include <string>
 
 namespace {
 
 using namespace Content::Scripts;
 using SO::EResourceType;
 
-class CafeGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        data = std::filesystem::temp_directory_path() / ("cafe-game-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        Engine::Platform::Paths::SetDataFolderOverride(data);
-        setup = std::make_unique<GameSetup>(tw.World(), REEF_SOURCE_ASSETS);
-        Cafe::Scene::AddCafeScene(*setup);
-        GameSetup::Result started = setup->Start();
-        ASSERT_TRUE(started.Ok()) << started.Error();
-        tw.Step(3);
-        cafe = tw.World().FindObjectOfType<Cafe::Area::CafeService>();
-        ASSERT_NE(cafe, nullptr);
-        auto* players = tw.World().FindObjectOfType<Services::Caffe::PlayerService>();
-        ASSERT_NE(players, nullptr);
-        player = players->Player();
-        ASSERT_NE(player, nullptr);
-        stick = tw.World().FindObjectOfType<Engine::Joystick>();
-        ASSERT_NE(stick, nullptr);
-        storage = tw.World().FindObjectOfType<Storage::StorageService>(true);
-    }
-    void TearDown() override {
-        setup.reset();
-        Engine::Platform::Paths::SetDataFolderOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
-    Cafe::Area::BaseArea* Area(const std::string& id) {
-        for (auto* a : cafe->OpenableAreas())
-            if (a->BuyMarker()->Config()->SaveID == id) return a;
-        return nullptr;
-    }
-    // Steers toward the point every frame, as a thumb would; true once within reach.
-    bool WalkTo(const Engine::Vector3& target, float reach = 0.35f, int frameLimit = 60 * 20) {
-        auto& input = tw.World().GetSystem<Engine::ScriptedInput>();
-        for (int frame = 0; frame < frameLimit; ++frame) {
-            Engine::Vector3 d = target - player->GetTransform().Position();
-            d.y = 0.0f;
-            const float distance = glm::length(d);
-            if (distance <= reach) {
-                input.SetJoystickDirection(*stick, {0.0f, 0.0f});
-                tw.Step();
-                return true;
-            }
-            // Screen right is world +x, screen up is world +z for the cafe's camera; slow down near the end.
-            const float push = distance < 1.0f ? 0.5f : 1.0f;
-            input.SetJoystickDirection(*stick, Engine::Vector2{d.x, d.z} / distance * push);
-            tw.Step();
-        }
-        input.SetJoystickDirection(*stick, {0.0f, 0.0f});
-        tw.Step();
-        return false;
-    }
-    Save::SavesDataObject& Save() { return storage->SavesDataObject(); }
-
-    TestSupport::TestWorld tw;
-    std::filesystem::path data;
-    std::unique_ptr<GameSetup> setup;
-    Cafe::Area::CafeService* cafe = nullptr;
-    Player::Caffe::PlayerCaffe* player = nullptr;
-    Engine::Joystick* stick = nullptr;
-    Storage::StorageService* storage = nullptr;
-};
+class CafeGameTest : public TestSupport::ShippedCafeTest {};
 
 TEST_F(CafeGameTest, TheStickWalksThePlayerToCookAndBuy) {
     auto* kitchen = dynamic_cast<Cafe::Area::KitchenArea*>(Area("Kitchen1"));

@@ -1,8 +1,7 @@
 // The guided tasks in the shipped cafe: what each kind of step points at and waits for, when the
 // camera goes over to the target, and what the save keeps.
 
-#include "ShippedCafe.h"
-
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Log.h"
 #include "game/cafe/dining/DiningArea.h"
 #include "game/cafe/dining/SittingPlace.h"
@@ -10,24 +9,81 @@
 #include "game/cafe/visitors/VisitorFactory.h"
 #include "game/cafe/visitors/VisitorsService.h"
 #include "game/cafe/fridge/Refrigerator.h"
+#include "game/cafe/pier/Pier.h"
+#include "game/cafe/tasks/GuidedTasksSO.h"
+#include "game/cafe/tasks/TasksArrow.h"
+#include "game/cafe/tasks/TasksPrefabs.h"
+#include "game/cafe/tasks/TasksSequence.h"
+#include "game/config/AssetDatabase.h"
 #include "game/items/GridCurrencyStorage.h"
+#include "support/ShippedGameTest.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
-using namespace ShippedCafe;
+using namespace Content::Scripts;
+using Cafe::Tasks::TaskStep;
+using Cafe::Tasks::TaskStepType;
+using Cafe::Tasks::TaskWaitType;
 using SO::EResourceType;
 
-class GuidedTasksTest : public ShippedCafeTest {
+TaskStep Step(const std::string& id, TaskWaitType wait, float delay = 0.0f, bool cutscene = false) {
+    TaskStep s;
+    s.Name = "Step " + id;
+    s.Id = id;
+    s.WaitType = wait;
+    s.DelayBeforeTask = delay;
+    s.useCutscene = cutscene;
+    return s;
+}
+TaskStep Action(const std::string& id, float delay = 0.0f) {
+    TaskStep s = Step(id, TaskWaitType::MarkerPurchase, delay);
+    s.StepType = TaskStepType::MakeAction;
+    return s;
+}
+
+class GuidedTasksTest : public TestSupport::ShippedCafeTest {
 protected:
+    static constexpr float StartDelay = 1.0f;
+
     bool HoldGuidedTasks() const override { return true; }
+
+    // The service runs these steps instead of the shipped ones, with the shipped arrow and camera.
+    void UseSteps(std::vector<TaskStep> steps, int firstPrioritySeaIndex = 1) {
+        const SO::GuidedTasksSO& shipped = setup->Assets().Load<SO::GuidedTasksSO>("GuidedTasks");
+        sequence.CutsceneConfig = shipped.Sequence->CutsceneConfig;
+        sequence.Tasks = std::move(steps);
+        Services::Caffe::TasksService::Parts parts;
+        parts.startDelay = StartDelay;
+        parts.tasksTemplate = Cafe::Tasks::TasksPrefabs::SequencePrefab(sequence);
+        parts.tasksArrowTemplate = Cafe::Tasks::TasksPrefabs::ArrowPrefab(shipped);
+        parts.taskCameraTemplate = Cafe::Tasks::TasksPrefabs::TaskCameraPrefab();
+        parts.transitionRamp = ramp;
+        parts.firstPriorityTask.EnterSeaCondition.seaIndex = firstPrioritySeaIndex;
+        tasks->SetData(std::move(parts));
+    }
+    const SO::MarkerSO* MarkerConfig(const std::string& name) { return &setup->Assets().Load<SO::MarkerSO>(name); }
+    bool TaskCameraShown() const {
+        Engine::VirtualCamera* camera = tasks->TaskCamera();
+        return camera && camera->Priority() == Services::Caffe::TasksService::ShownPriority;
+    }
+    bool ArrowShown() const {
+        Cafe::Tasks::TasksArrow* arrow = tasks->Arrow();
+        return arrow && arrow->Holder() && arrow->Holder()->ActiveSelf();
+    }
     // The lines the guided tasks wrote: completions and waits.
     static int TaskLines(const Engine::LogCapture& log) {
         return static_cast<int>(std::count_if(log.Lines().begin(), log.Lines().end(), [](const Engine::LogLine& l) {
             return l.text.find(" is completed") != std::string::npos || l.text.find(" waiting for complete") != std::string::npos;
         }));
     }
+
+    SO::TasksSequenceSO sequence;
 };
 
 TEST_F(GuidedTasksTest, AFinishedSequenceSaysSoOnceAfterTheStartDelayAndDoesNothingElse) {

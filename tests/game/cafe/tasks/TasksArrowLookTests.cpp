@@ -1,16 +1,19 @@
 // The guided-task arrow's look: a closed flat solid whose every face is drawn from outside, a rim
 // that surrounds it, and a face turned to the cafe camera in the shipped cafe.
 
-#include "ShippedCafe.h"
-
 #include "engine/render/Mesh.h"
 #include "game/cafe/scene/CafeSceneTuning.h"
+#include "game/cafe/tasks/TasksArrow.h"
+#include "game/cafe/tasks/TasksPrefabs.h"
+#include "game/config/AssetDatabase.h"
+#include "support/ShippedGameTest.h"
 
+#include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
 namespace {
 
-using namespace ShippedCafe;
+using namespace Content::Scripts;
 using Engine::Vector3;
 
 // Crossings of the ray from `from` along `dir` with the mesh's triangles: odd means inside a
@@ -90,7 +93,7 @@ TEST(TasksArrowMesh, TheRimSurroundsTheArrowOnEverySide) {
     }
 }
 
-class TasksArrowFacing : public ShippedCafeTest {};
+class TasksArrowFacing : public TestSupport::ShippedCafeTest {};
 
 // Seen through the cafe's camera the arrow shows its whole face, not its edge or its top.
 TEST_F(TasksArrowFacing, TheArrowsFaceIsTurnedToTheCafeCamera) {

@@ -74,7 +74,6 @@ protected:
     }
     Services::Sea::SeaPoolService* Pools() { return tw.World().FindObjectOfType<Services::Sea::SeaPoolService>(); }
     UI::UiBossBarView* Bar() { return tw.World().FindObjectOfType<UI::MainScreenSeaView>()->BossBar(); }
-    Save::SavesDataObject& Save() { return tw.World().FindObjectOfType<Storage::StorageService>(true)->SavesDataObject(); }
     Sea::Boss::OctoBossActionAttack* AttackState() {
         return Boss()->StateMachine()->GetStateByType<Sea::Boss::OctoBossActionAttack>();
     }

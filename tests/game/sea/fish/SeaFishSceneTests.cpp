@@ -3,9 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
-#include "game/cafe/scene/CafeScene.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/ConfigError.h"
 #include "game/config/ConfigReader.h"
@@ -26,19 +24,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace {
 
 using namespace Content::Scripts;
 using Sea::Fish::SeaFishKinds;
 using Sea::Fish::SeaFishPlacement;
 
-class SeaFishSceneTest : public TestSupport::ShippedGameTest {
-protected:
-
-};
+class SeaFishSceneTest : public TestSupport::ShippedGameTest {};
 
 TEST_F(SeaFishSceneTest, EveryDiveHasItsLevelsFishWiredRegisteredAndSwimming) {
     const auto& placement = setup->Assets().Load<SeaFishPlacement>("SeaFishPlacement");

@@ -4,9 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
-#include "game/cafe/scene/CafeScene.h"
 #include "game/config/AssetDatabase.h"
 #include "game/config/SeaItemSO.h"
 #include "game/sea/SeaScene.h"
@@ -20,9 +18,6 @@
 #include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 

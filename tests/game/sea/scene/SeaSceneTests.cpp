@@ -5,13 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/CharacterController.h"
-#include "engine/platform/Paths.h"
 #include "engine/render/RenderSettings.h"
 #include "game/GameSetup.h"
 #include "game/audio/AnalyticsManager.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/items/InputTrigger.h"
-#include "game/cafe/scene/CafeScene.h"
 #include "game/config/AssetDatabase.h"
 #include "game/sea/GameplaySeaScope.h"
 #include "game/sea/SeaScene.h"
@@ -29,9 +27,6 @@
 #include "support/ShippedGameTest.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/particles/UiParticleEmitter.h"
-#include "engine/platform/Paths.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -19,7 +18,6 @@
 #include "game/audio/SoundDataSO.h"
 #include "game/cafe/area/CafeService.h"
 #include "game/cafe/items/InputTrigger.h"
-#include "game/cafe/scene/CafeScene.h"
 #include "game/cafe/ui/CaffeUIService.h"
 #include "game/cafe/ui/RewardScreenView.h"
 #include "game/cafe/ui/UIResourceView.h"
@@ -49,9 +47,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <unistd.h>
-
 namespace {
 
 using namespace Content::Scripts;
@@ -72,9 +67,6 @@ protected:
     Sea::Level::SeaLevelService* Levels() { return tw.World().FindObjectOfType<Sea::Level::SeaLevelService>(); }
     Transition* Ending() { return tw.World().FindObjectOfType<Transition>(); }
     UI::MainScreenSeaView* Hud() { return tw.World().FindObjectOfType<UI::MainScreenSeaView>(); }
-    Save::SavesDataObject& Save() {
-        return tw.World().FindObjectOfType<Storage::StorageService>(true)->SavesDataObject();
-    }
     bool InCafe() { return tw.World().FindObjectOfType<Cafe::Area::CafeService>() != nullptr; }
     float FadeAlpha() {
         auto* fill = tw.World().FindObjectOfType<UI::FillScreenView>();

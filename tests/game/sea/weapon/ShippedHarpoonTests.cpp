@@ -4,9 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/platform/Paths.h"
 #include "game/GameSetup.h"
-#include "game/cafe/scene/CafeScene.h"
 #include "game/sea/SeaScene.h"
 #include "game/sea/fish/Fish.h"
 #include "game/sea/fish/FishSettings.h"
@@ -23,8 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 

@@ -1,17 +1,19 @@
 // The shipped cafe drawn on a private virtual display through its own camera: what a player sees
 // beyond the deck's railings, judged pixel by pixel at world points projected onto the picture.
 
-#include "../../tasks/ShippedCafe.h"
 #include "../../../../engine/render/VirtualDisplay.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "support/ShippedGameTest.h"
 
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 // A program of its own: Mesa and SDL's D-Bus helper keep a few allocations until exit, which are
 // not ours, and the ramp's own tests keep their leak check.
@@ -19,7 +21,7 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
-using namespace ShippedCafe;
+using namespace Content::Scripts;
 
 constexpr int W = 270, H = 480;  // the portrait window at half size
 
@@ -27,7 +29,7 @@ struct Pixel {
     int r, g, b;
 };
 
-class SeaEdgePixels : public ShippedCafeTest {
+class SeaEdgePixels : public TestSupport::ShippedCafeTest {
 protected:
     static void SetUpTestSuite() {
         if (!TestSupport::VirtualDisplay::XvfbInstalled()) return;
