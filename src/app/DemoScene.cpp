@@ -218,7 +218,7 @@ void Build(World& world, const std::filesystem::path& assets) {
         weed->GetTransform().SetPosition(weeds[i]);
     }
     // The sea's boss in the shallows, turned to the camera, playing its fight on a loop.
-    AddDemoOctopus(world, {-4.5f, -0.4f, 11.0f}, 180.0f, 3.0f);
+    AddDemoOctopus(world, {-3.6f, 0.0f, 5.0f}, 180.0f, 3.0f);
     // A broken layout file stops the demo as the game's data files stop the game.
     Content::Scripts::Config::AssetDatabase data(assets);
     BuildInterface(world, data.Load<Content::Scripts::Config::UiLayoutAsset>("ui/DemoHud").Layout);

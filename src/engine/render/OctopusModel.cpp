@@ -85,10 +85,11 @@ void Octopus(GameObject& root, const Color& color, float size) {
                 {0.0f, 0.0f, 90.0f + side * 20.0f});
     }
 
-    // Meshes at the 3 m size, scaled per part, so bosses of every size share them.
+    // Meshes at the 3 m size, scaled per part, so bosses of every size share them. Each segment
+    // reaches well into the next, so a bent joint shows no gap.
     std::shared_ptr<Mesh> segments[kJoints];
     for (int j = 0; j < kJoints; ++j)
-        segments[j] = MeshBuilder::Capsule(kSegmentRadius[j], kSegmentLength[j] + kSegmentRadius[j], 8, 2);
+        segments[j] = MeshBuilder::Capsule(kSegmentRadius[j], kSegmentLength[j] + 1.6f * kSegmentRadius[j], 8, 2);
     for (int i = 0; i < kArms; ++i) {
         // Half a step off the front, so two arms frame the face instead of one hiding it.
         GameObject& arm = Group(root, "Arm" + std::to_string(i), {0.0f, kArmRootHeight * u, 0.0f}, {0.0f, 22.5f + 45.0f * i, 0.0f});

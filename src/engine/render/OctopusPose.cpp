@@ -105,11 +105,10 @@ OctopusPose::Shape OctopusPose::Evaluate(Pose pose, float t) {
             const float e = SmoothStep(t);
             // Down onto the floor, the arms flopping out flat around it.
             s.lift = -0.45f * e;
-            s.pitch = 10.0f * e;
             s.roll = 24.0f * e;
             s.swell = -0.1f * e;
             s.squash = 0.28f * e;
-            s.spread = -40.0f * e;
+            s.spread = -45.0f * e;
             s.eyes = 1.0f - e;
             s.dim = e;
             break;
@@ -180,21 +179,24 @@ void OctopusPose::LateUpdate() {
     const Shape& s = mix;
 
     const float u = size / kBaseSize;
-    const Quaternion turn = Math::Euler(s.pitch, 0.0f, s.roll);
+    // The arms pitch with the body (a lunge takes them along) but do not keel over with it: a
+    // beaten boss lies with its arms spread on the floor, not half of them in the air.
+    const Quaternion bodyTurn = Math::Euler(s.pitch, 0.0f, s.roll);
+    const Quaternion armTurn = Math::Euler(s.pitch, 0.0f, 0.0f);
     const Vector3 offset = Vector3{0.0f, s.lift, s.lunge} * u;
-    auto place = [&](const Part& part, const Quaternion& extra) -> Transform* {
+    auto place = [&](const Part& part, const Quaternion& turn, const Quaternion& extra) -> Transform* {
         GameObject* go = part.object.Get();
         if (!go) return nullptr;
         Transform& t = go->GetTransform();
         t.SetLocalPositionAndRotation(pivot + turn * (part.restPosition - pivot) + offset, turn * part.restRotation * extra);
         return &t;
     };
-    if (Transform* t = place(body, Math::Identity)) {
+    if (Transform* t = place(body, bodyTurn, Math::Identity)) {
         const float wide = 1.0f + s.swell + 0.5f * s.squash;
         t->SetLocalScale(body.restScale * Vector3{wide, (1.0f + s.swell) * (1.0f - s.squash), wide});
     }
     const Quaternion spread = Math::Euler(s.spread, 0.0f, 0.0f);
-    for (const Part& arm : arms) place(arm, spread);
+    for (const Part& arm : arms) place(arm, armTurn, spread);
     for (const Lid& lid : lids)
         if (GameObject* go = lid.object.Get()) go->GetTransform().SetLocalPosition(lid.eye + (lid.open - lid.eye) * s.eyes);
 

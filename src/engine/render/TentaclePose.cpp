@@ -36,7 +36,7 @@ constexpr int kWaveHash[TentaclePose::kWaveCount] = {Animator::StringToHash("Wav
 constexpr int kDeadHash = Animator::StringToHash("Dead");
 
 // How far each joint sags when the arm goes limp, root to tip, degrees (down is positive).
-constexpr float kDroop[] = {5.0f, 8.0f, 20.0f, 35.0f};
+constexpr float kDroop[] = {5.0f, 8.0f, 14.0f, 22.0f};
 constexpr int kDroopCount = static_cast<int>(sizeof(kDroop) / sizeof(kDroop[0]));
 // A chain longer than this is not an arm.
 constexpr int kMaxJoints = 16;
