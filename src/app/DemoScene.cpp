@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include "app/DemoOctopus.h"
+
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -215,6 +217,8 @@ void Build(World& world, const std::filesystem::path& assets) {
         Models::Weed(*weed, 1.6f, {0.2f, 0.65f, 0.35f, 1.0f}, i + 4);
         weed->GetTransform().SetPosition(weeds[i]);
     }
+    // The sea's boss in the shallows, turned to the camera, playing its fight on a loop.
+    AddDemoOctopus(world, {-3.6f, 0.0f, 5.0f}, 180.0f, 3.0f);
     // A broken layout file stops the demo as the game's data files stop the game.
     Content::Scripts::Config::AssetDatabase data(assets);
     BuildInterface(world, data.Load<Content::Scripts::Config::UiLayoutAsset>("ui/DemoHud").Layout);

@@ -12,9 +12,10 @@ class World;
 namespace App {
 
 // A sunny seaside look to play with until the cafe scene exists: sand, water, a pier, tables,
-// a waiter the joystick (or the arrow keys) walks about, a leaping fish that splashes, and an
-// interface layer (a coin counter, a level bar, coins flying into the counter), seen from a
-// phone held upright. The interface layer's layout is read from `assets`/ui/DemoHud.json.
+// a waiter the joystick (or the arrow keys) walks about, a leaping fish that splashes, the octopus
+// boss in the shallows going through its fight, and an interface layer (a coin counter, a level
+// bar, coins flying into the counter), seen from a phone held upright. The interface layer's
+// layout is read from `assets`/ui/DemoHud.json.
 class DemoScene {
 public:
     static void Register(Engine::World& world, std::filesystem::path assets);

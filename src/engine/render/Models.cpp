@@ -104,29 +104,6 @@ void Fish(GameObject& root, const Color& color, float length) {
     }
 }
 
-void Octopus(GameObject& root, const Color& color, float size) {
-    float s = size / 3.0f;
-    Color spots = Math::Lerp(color, kWhite, 0.35f);
-    AddPart(root, "Head", MeshBuilder::Sphere(1.0f, 14, 10), color, {0.0f, 1.9f * s, -0.2f * s}, {-15.0f, 0.0f, 0.0f},
-            {1.0f * s, 1.15f * s, 1.0f * s});
-    AddPart(root, "Spot", MeshBuilder::Sphere(0.2f, 8, 6), spots, {0.45f * s, 2.6f * s, -0.7f * s});
-    AddPart(root, "Spot2", MeshBuilder::Sphere(0.15f, 8, 6), spots, {-0.5f * s, 2.3f * s, -0.8f * s});
-    for (int i = 0; i < 8; ++i) {
-        float yaw = 22.5f + 45.0f * i;
-        GameObject& arm = Group(root, "Arm" + std::to_string(i), {0.0f, 1.0f * s, 0.0f}, {0.0f, yaw, 0.0f});
-        // Three segments bending outward and up at the tip: a curled tentacle.
-        AddPart(arm, "Upper", MeshBuilder::Capsule(0.22f, 1.2f, 8, 2), color, {0.0f, -0.3f * s, 0.5f * s}, {60.0f, 0.0f, 0.0f}, Vector3(s));
-        AddPart(arm, "Lower", MeshBuilder::Capsule(0.17f, 1.0f, 8, 2), color, {0.0f, -0.75f * s, 1.2f * s}, {95.0f, 0.0f, 0.0f}, Vector3(s));
-        AddPart(arm, "Tip", MeshBuilder::Capsule(0.11f, 0.7f, 6, 2), color, {0.0f, -0.6f * s, 1.8f * s}, {150.0f, 0.0f, 0.0f}, Vector3(s));
-    }
-    for (float side : {-1.0f, 1.0f}) {
-        AddPart(root, side < 0 ? "EyeL" : "EyeR", MeshBuilder::Sphere(0.25f, 10, 8), kWhite, {side * 0.42f * s, 1.75f * s, 0.75f * s},
-                Math::Zero, Vector3(s));
-        AddPart(root, side < 0 ? "PupilL" : "PupilR", MeshBuilder::Box({0.22f, 0.1f, 0.05f}), kBlack,
-                {side * 0.44f * s, 1.75f * s, 0.98f * s}, Math::Zero, Vector3(s));
-    }
-}
-
 void Chair(GameObject& root, const Color& color) {
     root.AddComponent<BlobShadow>(0.32f);
     auto leg = MeshBuilder::Cylinder(0.03f, 0.45f, 6);

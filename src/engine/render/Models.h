@@ -40,8 +40,6 @@ inline void Person(GameObject& root, const Color& shirt) {
 }
 // A rounded fish about `length` long; parts "Body", "Tail", "FinL", "FinR".
 void Fish(GameObject& root, const Color& color, float length = 0.8f);
-// The boss: a round head on eight curled arms, about `size` across.
-void Octopus(GameObject& root, const Color& color, float size = 3.0f);
 // A round cafe table for two with its chairs when asked.
 void Table(GameObject& root, const Color& top = {0.93f, 0.87f, 0.76f, 1.0f}, bool withChairs = true);
 void Chair(GameObject& root, const Color& color = {0.75f, 0.5f, 0.3f, 1.0f});

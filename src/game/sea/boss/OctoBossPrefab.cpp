@@ -13,6 +13,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
+#include "engine/render/OctopusModel.h"
 #include "game/config/AssetDatabase.h"
 #include "game/frame/boot/GameContent.h"
 #include "game/frame/scopes/SceneContext.h"
