@@ -56,24 +56,28 @@ GameObject* Child(GameObject& parent, const char* name, const Vector3& at) {
 OctoBoss* OctoBossPrefab::Build(GameObject& levelRoot, const OctoBossLayout& layout, const OctoBossTemplateSO& look,
                                 GameObject* gate, Cafe::Items::InputTrigger* trigger) {
     GameObject& root = *Child(levelRoot, "OctoBoss", layout.Position);
-    // The model's own proportions: a head about 2.3 / 3 of the size above the arms.
-    const float s = layout.Size / 3.0f;
+    // The model's own unit: its parts are laid out for a 3-unit octopus.
+    const float u = layout.Size / 3.0f;
 
-    // What leans towards the diver: the model with the body the diver bumps into, the spot the
-    // harpoons seek, the mouth and the launch point, all turning with it.
+    // What leans towards the diver: the model, posed from its animator.
     GameObject& model = *Child(root, "Model", Vector3{0.0f});
     Engine::Models::Octopus(model, layout.Color, layout.Size);
     auto* animator = model.AddComponent<Engine::Animator>(look.BodyAnimator.Controller);
     auto* events = model.AddComponent<Effects::AnimationEventsListener>();
-    GameObject& body = *Child(model, "Hull", {0.0f, 1.9f * s, -0.2f * s});
-    body.SetLayer(SeaLayers::Boss);
-    body.AddComponent<Engine::SphereCollider>()->SetRadius(1.05f * s);
-    GameObject* hitPoint = Child(model, "HitPoint", {0.0f, 1.9f * s, 0.4f * s});
-    GameObject* spawnPoint = Child(model, "SpawnPoint", {0.0f, 0.9f * s, 1.1f * s});
-    GameObject* shootPoint = Child(model, "ShootPoint", {0.0f, 2.3f * s, 1.7f * s});
+    // On the body, so they rise, rear and lunge with it: the bulk the diver bumps into, the spot
+    // the harpoons seek on its face, the mouth below it and the launch point in front.
+    Engine::Transform* bodyGroup = model.GetTransform().Find("Body");
+    GameObject& body = bodyGroup ? bodyGroup->GetGameObject() : model;
+    const Vector3 centre = bodyGroup ? Vector3{0.0f} : Vector3{0.0f, 1.5f * u, 0.0f};
+    GameObject& hull = *Child(body, "Hull", centre + Vector3{0.0f, 0.15f, -0.1f} * u);
+    hull.SetLayer(SeaLayers::Boss);
+    hull.AddComponent<Engine::SphereCollider>()->SetRadius(0.85f * u);
+    GameObject* hitPoint = Child(body, "HitPoint", centre + Vector3{0.0f, 0.05f, 0.45f} * u);
+    GameObject* spawnPoint = Child(body, "SpawnPoint", centre + Vector3{0.0f, -0.75f, 0.8f} * u);
+    GameObject* shootPoint = Child(body, "ShootPoint", centre + Vector3{0.0f, 0.6f, 1.4f} * u);
     // Low on the body: the camera, halfway between it and the diver above, keeps both in view.
-    GameObject* followPoint = Child(root, "FollowPoint", {0.0f, 1.0f * s, 0.0f});
-    GameObject* targetAim = Child(root, "TargetAim", {0.0f, 1.9f * s, 6.0f});
+    GameObject* followPoint = Child(root, "FollowPoint", {0.0f, 1.0f * u, 0.0f});
+    GameObject* targetAim = Child(root, "TargetAim", {0.0f, 1.5f * u, 6.0f});
 
     // The hit flash lights the model only (not the room's gate and trigger beside it).
     auto* flash = root.AddComponent<Effects::MeshFlash>(model.GetComponentsInChildren<Engine::MeshRenderer>(true), look.Flash);
