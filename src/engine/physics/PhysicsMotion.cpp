@@ -71,8 +71,10 @@ void PhysicsSystem::Impl::OrderBodies() {
 void PhysicsSystem::StepBodies(float dt) {
     bool regroup = impl->stepOrderStale || impl->step - impl->stepOrderAt >= ReorderSteps;
     // A body put under another object since the last sorting must not overtake its new parent.
-    for (size_t i = 0; !regroup && i < impl->stepOrder.size(); ++i)
+    for (size_t i = 0; !regroup && i < impl->stepOrder.size(); ++i) {
+        if (i + 8 < impl->stepOrder.size()) __builtin_prefetch(impl->stepOrder[i + 8].transform);
         regroup = RootOf(*impl->stepOrder[i].transform) != impl->stepOrder[i].root;
+    }
     if (regroup) impl->OrderBodies();
     // Bodies never raise callbacks here, so the list stays as it is while they move.
     const auto& order = impl->stepOrder;
@@ -85,9 +87,10 @@ void PhysicsSystem::StepBodies(float dt) {
             Prefetch(order[i + 8].object, sizeof(GameObject));
         }
         if (i + 4 < order.size()) {
-            // The proxy up to its Bullet object's pose, shape and flags.
+            // The whole proxy: the sweep ends by placing its Bullet object, whose last line
+            // counts the changes.
             const Rigidbody& next = *order[i + 4].body;
-            if (next.solidAt == impl->membership && next.solid) Prefetch(next.solid, 384);
+            if (next.solidAt == impl->membership && next.solid) Prefetch(next.solid, sizeof(ColliderProxy));
         }
         if (i + 2 < order.size()) {
             const Rigidbody& next = *order[i + 2].body;

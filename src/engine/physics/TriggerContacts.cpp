@@ -55,8 +55,11 @@ void TriggerContacts::Step(const std::vector<ColliderProxy*>& triggers, Collider
     // Triggers come in creation order and their candidates oldest first, so the last step's tests
     // are met in their own order: one cursor walks them alongside.
     size_t last = 0;
-    for (ColliderProxy* t : triggers) {
-        ColliderProxy& p = *t;
+    for (size_t k = 0; k < triggers.size(); ++k) {
+        // Triggers lie apart on the heap: ask for the next ones' proxies and colliders early.
+        if (k + 8 < triggers.size()) __builtin_prefetch(triggers[k + 8]);
+        if (k + 4 < triggers.size()) __builtin_prefetch(triggers[k + 4]->collider);
+        ColliderProxy& p = *triggers[k];
         const bool triggerStill = everTested && p.changeStamp <= testedAt;
         found.clear();
         OverlapCallback cb;
