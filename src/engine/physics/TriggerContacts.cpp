@@ -47,8 +47,8 @@ void TriggerContacts::Step(const std::vector<ColliderProxy*>& triggers, Collider
     nextTested.clear();
     nextHits.clear();
     nextHitRanges.clear();
-    // The still tree is most of a sea and a trigger that stood still meets the same part of it
-    // as last step: while that part did not change either, last step's walk is reused.
+    // The still tree is most of a sea and a trigger that stood still meets the same stretch of it
+    // as last step: while that stretch did not change either, last step's walk is reused.
     const uint64_t stillVersion = trees.StillVersion();
     const bool stillTreeSame = everTested && hitsVersion == stillVersion;
     size_t range = 0;
