@@ -10,6 +10,10 @@ void Transform::MarkDirty() {
     // A dirty node never has clean descendants, so the walk stops at the first dirty one.
     if (dirty) return;
     dirty = true;
+    if (changeLog) {
+        changeLog->push_back(this);
+        changeLog = nullptr;
+    }
     for (Transform* c : children) c->MarkDirty();
 }
 

@@ -78,6 +78,11 @@ public:
     Transform* Root();
     void DetachChildren();
 
+    // For a system that mirrors world poses (physics), so that it need not look at every still
+    // object each step: the next change of this world pose, its own or a parent's, appends this
+    // transform once to `log`. Watch again after reading the pose to hear of the next; null stops.
+    void WatchChanges(std::vector<Transform*>* log) { changeLog = log; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -93,6 +98,7 @@ private:
     mutable Matrix4 localToWorld{1.0f};
     mutable Quaternion worldRotation = Math::Identity;
     mutable bool dirty = true;
+    std::vector<Transform*>* changeLog = nullptr;
 };
 
 }  // namespace Engine

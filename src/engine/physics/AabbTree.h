@@ -126,7 +126,8 @@ private:
 
     // Four child boxes by axis and lane. A child >= 0 is a node, < 0 the leaf ~child; empty lanes
     // have inverted boxes that nothing meets.
-    struct alignas(16) Node {
+    // Two cache lines exactly.
+    struct alignas(64) Node {
         float lo[3][4];
         float hi[3][4];
         int32_t child[4];

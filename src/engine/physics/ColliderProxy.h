@@ -18,29 +18,35 @@ class Transform;
 namespace PhysicsInternal {
 
 // The Bullet side of one enabled collider.
-struct ColliderProxy {
+struct alignas(64) ColliderProxy {
+    // What the broad phase and its filters read of every candidate comes first, in one cache
+    // line, so that looking at a collider it does not test costs one line instead of several.
     Collider* collider = nullptr;
     // A component never changes objects, so its transform is looked up once.
-    const Transform* transform = nullptr;
+    Transform* transform = nullptr;
     // The rigid body the collider moves with, refreshed when bodies come and go.
     Rigidbody* body = nullptr;
-    btCollisionObject object;
-    std::unique_ptr<btConvexShape> shape;
-    ColliderShape dims;
-    Matrix4 matrix{0.0f};
-    // The shape's bounds at the last sync, as the query trees hold them.
-    Aabb box;
     uint64_t serial = 0;
-    // The physics step in which the proxy last moved or changed shape.
-    uint64_t changedStep = 0;
     // When its Bullet object last changed place or shape, on the system's count of such changes:
     // a pair of proxies both unchanged since a test meets exactly as it did then.
     uint64_t changeStamp = 0;
     // Slot in the tree of its set; moving proxies are those with a body or that moved lately.
     uint32_t slot = 0;
     bool moving = false;
+    // Listed among the system's triggers.
+    bool trigger = false;
     bool synced = false;
     bool shapeDirty = true;
+    // The only collider of the system on its object, as far as it knows.
+    bool alone = false;
+    // The shape's bounds at the last sync, as the query trees hold them.
+    Aabb box;
+    // The physics step in which the proxy last moved or changed shape.
+    uint64_t changedStep = 0;
+    Matrix4 matrix{0.0f};
+    btCollisionObject object;
+    std::unique_ptr<btConvexShape> shape;
+    ColliderShape dims;
 };
 
 inline ColliderProxy* ProxyOf(const btCollisionObject* object) {

@@ -16,6 +16,7 @@ void ColliderTrees::Rebuild(QuerySet& set, bool isMoving) {
         set.boxes.push_back(p->box);
     }
     set.tree.Build(set.boxes);
+    ++set.version;
     set.removed = 0;
     set.stale = false;
     set.grown = false;
@@ -33,6 +34,7 @@ void ColliderTrees::Leave(ColliderProxy& p) {
     QuerySet& set = SetOf(p);
     if (p.slot >= set.members.size() || set.members[p.slot] != &p) return;
     set.members[p.slot] = nullptr;
+    ++set.version;
     // Removed members only cost a skipped candidate; rebuild once they pile up.
     if (++set.removed > set.members.size() / 4 + 8) set.stale = true;
 }
@@ -55,6 +57,7 @@ void ColliderTrees::BoundsChanged(ColliderProxy& p, bool moved, uint64_t step) {
     QuerySet& set = SetOf(p);
     if (set.stale || p.slot >= set.members.size() || set.members[p.slot] != &p) return;
     set.tree.Update(p.slot, p.box);
+    ++set.version;
     // Refitting keeps the tree as it was built, and its boxes grow loose as members wander apart:
     // start afresh once queries would open noticeably more nodes than after a build. Members that
     // only move about their places (fish in a school, a walking player) refit for good.
@@ -63,6 +66,10 @@ void ColliderTrees::BoundsChanged(ColliderProxy& p, bool moved, uint64_t step) {
 
 void ColliderTrees::Settle(uint64_t step) {
     constexpr uint64_t QuietSteps = 50;
+    // Which set a collider sits in changes no answer, only the cost of finding it: a look now and
+    // then is enough, and spares a walk over every moving collider each step.
+    constexpr uint64_t LookEvery = 16;
+    if (step % LookEvery != 0) return;
     bool any = false;
     for (ColliderProxy* p : moving.members)
         if (p && !p->body && step - p->changedStep > QuietSteps) {

@@ -67,6 +67,33 @@ public:
         return candidates;
     }
 
+    // Counts the changes to the still tree: who is in it, their bounds, its build. What a box met
+    // in it stays right while this count holds.
+    uint64_t StillVersion() {
+        Prepare();
+        return still.version;
+    }
+    // Still colliders whose bounds meet `box`, unfiltered, in no particular order.
+    template <class Visit>
+    void StillOverlaps(const Aabb& box, Visit&& visit) {
+        Prepare();
+        still.tree.Query(box, [&](uint32_t i) {
+            if (ColliderProxy* p = still.members[i]) visit(p);
+        });
+    }
+    // Moving colliders whose bounds meet `box` and that pass `accept`, appended to `out` unsorted.
+    template <class Accept>
+    void MovingCandidates(const Aabb& box, Accept&& accept, std::vector<ColliderProxy*>& out) {
+        Prepare();
+        moving.tree.Query(box, [&](uint32_t i) {
+            ColliderProxy* p = moving.members[i];
+            if (p && accept(*p)) out.push_back(p);
+        });
+    }
+    static void SortBySerial(std::vector<ColliderProxy*>& list) {
+        std::sort(list.begin(), list.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
+    }
+
 private:
     struct QuerySet {
         AabbTree tree;
@@ -76,6 +103,8 @@ private:
         bool stale = true;
         // New members arrived: the next rebuild gathers them from all colliders.
         bool grown = true;
+        // Bumped by every rebuild, leaving member and refitted box.
+        uint64_t version = 0;
     };
 
     // Summed node surface, relative to the fresh build, past which a refitted tree is rebuilt.
@@ -89,9 +118,6 @@ private:
     void Rebuild(QuerySet& set, bool isMoving);
     QuerySet& SetOf(const ColliderProxy& p) { return p.moving ? moving : still; }
     static void Grow(QuerySet& set) { set.stale = set.grown = true; }
-    static void SortBySerial(std::vector<ColliderProxy*>& list) {
-        std::sort(list.begin(), list.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
-    }
 
     const std::vector<std::unique_ptr<ColliderProxy>>& proxies;
     QuerySet still;

@@ -33,21 +33,15 @@ void PhysicsSystem::Impl::Sync(ColliderProxy& p) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    auto& records = impl->records;
-    const size_t n = records.size();
-    for (size_t i = 0; i < n; ++i) {
-        // Transforms live all over the heap; ask for the ones a few steps ahead early
-        // (the object and the cached matrix in its second cache line).
-        if (i + 8 < n) {
-            __builtin_prefetch(records[i + 8].transform);
-            __builtin_prefetch(reinterpret_cast<const char*>(records[i + 8].transform) + 64);
-        }
-        Impl::SyncRecord& r = records[i];
-        const Matrix4& m = r.transform->LocalToWorldMatrix();
-        if (m == r.matrix) continue;
-        r.matrix = m;
-        impl->Sync(*r.proxy);
+    // Only transforms that told us of a change are looked at; the rest of the sea stands where it
+    // stood. Syncing reads poses and never moves anything, so the log stays put while we walk it.
+    auto& changed = impl->movedScratch;
+    changed.swap(impl->moved);
+    for (Transform* t : changed) {
+        t->WatchChanges(&impl->moved);
+        impl->ForEachProxyOn(*t, [&](ColliderProxy& p) { impl->Sync(p); });
     }
+    changed.clear();
     syncedPhase = phase;
 }
 

@@ -32,13 +32,17 @@ void PhysicsSystem::Add(Collider& collider) {
     p->serial = collider.Serial();
     p->transform = &collider.GetTransform();
     collider.proxy = p.get();
+    // Watched before the first read of its pose, so no change after it goes unheard.
+    p->alone = ++impl->watchers[p->transform] == 1;
+    if (!p->alone) impl->ForEachProxyOn(*p->transform, [](ColliderProxy& q) { q.alone = false; });
+    p->transform->WatchChanges(&impl->moved);
     impl->Sync(*p);
     impl->trees.Join(*p, impl->step);
     auto it = std::upper_bound(impl->proxies.begin(), impl->proxies.end(), collider.Serial(),
                                [](uint64_t s, const std::unique_ptr<ColliderProxy>& q) { return s < q->collider->Serial(); });
-    auto at = it - impl->proxies.begin();
-    impl->records.insert(impl->records.begin() + at, Impl::SyncRecord{p->transform, p.get(), p->matrix});
-    impl->proxies.insert(it, std::move(p));
+    ColliderProxy& added = **impl->proxies.insert(it, std::move(p));
+    impl->RefreshTrigger(added);
+    ++impl->membership;
 }
 
 void PhysicsSystem::Remove(Collider& collider, bool raiseExits) {
@@ -48,10 +52,16 @@ void PhysicsSystem::Remove(Collider& collider, bool raiseExits) {
     impl->trees.Leave(*p);
     collider.proxy = nullptr;
     if (p->body) --p->body->attachedProxies;
-    // Both lists are in creation order, side by side: the proxy's place is found by its serial.
-    const auto at = impl->IndexOf(*p);
-    impl->records.erase(impl->records.begin() + at);
-    impl->proxies.erase(impl->proxies.begin() + at);
+    if (p->trigger) std::erase(impl->triggers, p);
+    Transform* t = p->transform;
+    if (auto w = impl->watchers.find(t); w != impl->watchers.end() && --w->second == 0) {
+        // No collider of this system is left on the object: it may go away, so forget it.
+        impl->watchers.erase(w);
+        t->WatchChanges(nullptr);
+        std::erase(impl->moved, t);
+    }
+    impl->proxies.erase(impl->proxies.begin() + static_cast<std::ptrdiff_t>(impl->IndexOf(*p)));
+    ++impl->membership;
     impl->contacts.Drop(collider, raiseExits);
 }
 
@@ -59,13 +69,29 @@ void PhysicsSystem::ShapeChanged(Collider& collider) {
     if (ColliderProxy* p = impl->Find(collider)) {
         p->shapeDirty = true;
         impl->Sync(*p);
+        impl->RefreshTrigger(*p);
+        ++impl->membership;
     }
+}
+
+void PhysicsSystem::Impl::RefreshTrigger(ColliderProxy& p) {
+    const bool trigger = p.collider->IsTrigger();
+    if (trigger == p.trigger) return;
+    p.trigger = trigger;
+    if (!trigger) {
+        std::erase(triggers, &p);
+        return;
+    }
+    auto at = std::upper_bound(triggers.begin(), triggers.end(), p.serial,
+                               [](uint64_t s, const ColliderProxy* q) { return s < q->serial; });
+    triggers.insert(at, &p);
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
     if (body.listed) return;
     body.listed = true;
     impl->bodies.push_back(&body);
+    impl->stepOrderStale = true;
     // Only colliders on the body's object and below it can move with it.
     impl->walk.clear();
     impl->walk.push_back(&body.GetTransform());
@@ -93,6 +119,7 @@ void PhysicsSystem::Remove(Rigidbody& body) {
     if (!body.listed) return;
     body.listed = false;
     std::erase(impl->bodies, &body);
+    impl->stepOrderStale = true;
     // Colliders may have been moved away from under the body since; look at all of them, but
     // only while some still move with it (none, once its own colliders went first).
     if (body.attachedProxies == 0) return;
@@ -114,7 +141,7 @@ void PhysicsSystem::FixedStep(float dt) {
     SyncTransforms();
     impl->trees.Settle(impl->step);
     StepBodies(dt);
-    impl->contacts.Step(impl->proxies, impl->trees, impl->narrow, impl->changes);
+    impl->contacts.Step(impl->triggers, impl->trees, impl->narrow, impl->changes);
     ++phase;
 }
 

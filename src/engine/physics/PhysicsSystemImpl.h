@@ -4,6 +4,7 @@
 // frame (PhysicsSystem.cpp), following the transforms (PhysicsSync.cpp), queries
 // (PhysicsQueries.cpp) and moving bodies and controllers (PhysicsMotion.cpp).
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/ColliderTrees.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -30,25 +32,46 @@ struct PhysicsSystem::Impl {
 
     // Enabled colliders in creation order.
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
-    // What a sync pass compares, side by side in the order of `proxies`: most colliders have not
-    // moved, and finding that out should not wander through every proxy.
-    struct SyncRecord {
-        const Transform* transform;
-        ColliderProxy* proxy;
-        Matrix4 matrix;
-    };
-    std::vector<SyncRecord> records;
+    // The triggers among them, in creation order: a step looks at what each one holds.
+    std::vector<ColliderProxy*> triggers;
+    // Transforms of colliders that changed since the last sync: most of a sea stands still, and
+    // finding that out should not wander through every object each step.
+    std::vector<Transform*> moved;
+    std::vector<Transform*> movedScratch;
+    // How many proxies watch each transform: the last one to leave stops the watch.
+    std::unordered_map<const Transform*, uint32_t> watchers;
     std::vector<Rigidbody*> bodies;
+    // The order bodies are stepped in: near ones one after the other, so that their sweeps walk the
+    // same parts of the trees while those are in the cache. Bodies of one hierarchy keep their
+    // creation order among themselves (a parent carries its children before they move), and
+    // bodies of different hierarchies never meet, so the order changes no outcome.
+    struct Stepping {
+        Rigidbody* body;
+        const GameObject* object;
+        const Transform* transform;
+        const Transform* root;
+        uint64_t key;
+    };
+    std::vector<Stepping> stepOrder;
+    uint64_t stepOrderAt = 0;
+    bool stepOrderStale = true;
+    void OrderBodies();
     PhysicsInternal::ColliderTrees trees{proxies};
     PhysicsInternal::ShapeSweep sweep{trees, narrow};
     PhysicsInternal::TriggerContacts contacts;
     uint64_t step = 0;
     // Changes of place or shape so far (see ColliderProxy::changeStamp).
     uint64_t changes = 0;
+    // Bumped whenever a collider comes, goes or turns trigger: a body's own solid collider,
+    // looked up once, stays right until then.
+    uint64_t membership = 1;
 
     Impl() { queryObject.setCollisionShape(&querySphere); }
     ~Impl() {
-        for (auto& p : proxies) p->collider->proxy = nullptr;
+        for (auto& p : proxies) {
+            p->collider->proxy = nullptr;
+            p->transform->WatchChanges(nullptr);
+        }
     }
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
@@ -56,7 +79,7 @@ struct PhysicsSystem::Impl {
     // Scratch of walks over an object tree.
     std::vector<Transform*> walk;
 
-    // The place of a listed proxy in `proxies` and `records`.
+    // The place of a listed proxy in `proxies`.
     size_t IndexOf(const ColliderProxy& p) const {
         auto it = std::lower_bound(proxies.begin(), proxies.end(), p.serial,
                                    [](const std::unique_ptr<ColliderProxy>& q, uint64_t s) { return q->serial < s; });
@@ -72,6 +95,23 @@ struct PhysicsSystem::Impl {
     // Brings the proxy's Bullet object (shape and place) and its tree box up to date with its
     // collider and transform.
     void Sync(ColliderProxy& p);
+    // Every proxy on the transform's object; returns how many there are.
+    template <class Visit>
+    size_t ForEachProxyOn(Transform& t, Visit&& visit);
+    // Keeps `triggers` in step with the proxy's collider.
+    void RefreshTrigger(ColliderProxy& p);
 };
+
+template <class Visit>
+size_t PhysicsSystem::Impl::ForEachProxyOn(Transform& t, Visit&& visit) {
+    size_t count = 0;
+    for (const auto& comp : t.GetGameObject().Components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (!c || !c->proxy) continue;
+        ++count;
+        visit(*c->proxy);
+    }
+    return count;
+}
 
 }  // namespace Engine

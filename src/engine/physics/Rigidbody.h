@@ -8,6 +8,9 @@
 namespace Engine {
 
 class PhysicsSystem;
+namespace PhysicsInternal {
+struct ColliderProxy;
+}
 
 // Axes a rigid body may not move along or turn about (world axes), combinable with |.
 enum class RigidbodyConstraints : uint32_t {
@@ -72,6 +75,9 @@ private:
     PhysicsSystem* system = nullptr;
     // Kept by the system: whether it steps this body, and how many colliders move with it.
     int attachedProxies = 0;
+    // Its own solid collider as the system last found it, and the system's membership count then.
+    PhysicsInternal::ColliderProxy* solid = nullptr;
+    uint64_t solidAt = 0;
     bool listed = false;
     bool isKinematic = false;
     bool useGravity = false;

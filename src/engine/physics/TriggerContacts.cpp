@@ -41,24 +41,50 @@ size_t TriggerContacts::Count() const {
         std::count_if(contacts.begin(), contacts.end(), [](const Contact& c) { return c.alive && c.entered; }));
 }
 
-void TriggerContacts::Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees,
-                           NarrowPhase& narrow, uint64_t changes) {
+void TriggerContacts::Step(const std::vector<ColliderProxy*>& triggers, ColliderTrees& trees, NarrowPhase& narrow,
+                           uint64_t changes) {
     nextContacts.clear();
     nextTested.clear();
+    nextHits.clear();
+    nextHitRanges.clear();
+    // The still tree is most of a sea and a trigger that stood still meets the same stretch of it
+    // as last step: while that stretch did not change either, last step's walk is reused.
+    const uint64_t stillVersion = trees.StillVersion();
+    const bool stillTreeSame = everTested && hitsVersion == stillVersion;
+    size_t range = 0;
     // Triggers come in creation order and their candidates oldest first, so the last step's tests
     // are met in their own order: one cursor walks them alongside.
     size_t last = 0;
-    for (auto& up : proxies) {
-        ColliderProxy& p = *up;
-        if (!p.collider->IsTrigger()) continue;
+    for (size_t k = 0; k < triggers.size(); ++k) {
+        // Triggers lie apart on the heap: ask for the next ones' proxies and colliders early.
+        if (k + 8 < triggers.size()) __builtin_prefetch(triggers[k + 8]);
+        if (k + 4 < triggers.size()) __builtin_prefetch(triggers[k + 4]->collider);
+        ColliderProxy& p = *triggers[k];
         const bool triggerStill = everTested && p.changeStamp <= testedAt;
         found.clear();
         OverlapCallback cb;
         cb.self = &p.object;
         cb.out = &found;
-        for (ColliderProxy* o : trees.Candidates(BoundsOf(p.object), [&](const ColliderProxy& c) {
-                 return &c != &p && TriggerNotices(p, c);
-             })) {
+        const auto first = static_cast<uint32_t>(nextHits.size());
+        bool reused = false;
+        if (triggerStill && stillTreeSame) {
+            while (range < hitRanges.size() && hitRanges[range].triggerSerial < p.serial) ++range;
+            if (range < hitRanges.size() && hitRanges[range].triggerSerial == p.serial) {
+                const HitRange& r = hitRanges[range];
+                nextHits.insert(nextHits.end(), hits.begin() + r.first, hits.begin() + r.first + r.count);
+                reused = true;
+            }
+        }
+        // A trigger is never swept, so its bounds are still those of its last sync.
+        if (!reused) trees.StillOverlaps(p.box, [&](ColliderProxy* c) { nextHits.push_back(c); });
+        nextHitRanges.push_back({p.serial, first, static_cast<uint32_t>(nextHits.size()) - first});
+        auto accept = [&](const ColliderProxy& c) { return &c != &p && TriggerNotices(p, c); };
+        candidates.clear();
+        for (size_t i = first; i < nextHits.size(); ++i)
+            if (accept(*nextHits[i])) candidates.push_back(nextHits[i]);
+        trees.MovingCandidates(p.box, accept, candidates);
+        ColliderTrees::SortBySerial(candidates);
+        for (ColliderProxy* o : candidates) {
             const Tested key{p.serial, o->serial, false};
             while (last < tested.size() && tested[last] < key) ++last;
             bool touching;
@@ -77,6 +103,9 @@ void TriggerContacts::Step(const std::vector<std::unique_ptr<ColliderProxy>>& pr
         for (Collider* o : found) nextContacts.push_back({p.collider, o, p.collider->Serial(), o->Serial(), false, true});
     }
     tested.swap(nextTested);
+    hits.swap(nextHits);
+    hitRanges.swap(nextHitRanges);
+    hitsVersion = stillVersion;
     testedAt = changes;
     everTested = true;
 

@@ -22,11 +22,10 @@ namespace PhysicsInternal {
 // callback is running.
 class TriggerContacts {
 public:
-    // Finds what every trigger among `proxies` touches now and raises the changes. `changes` is
+    // Finds what every trigger among `triggers` (in creation order) touches now and raises the changes. `changes` is
     // the system's count of changes of place or shape so far: pairs of colliders that both stood
     // still since the last step keep the answer of their last exact test.
-    void Step(const std::vector<std::unique_ptr<ColliderProxy>>& proxies, ColliderTrees& trees, NarrowPhase& narrow,
-              uint64_t changes);
+    void Step(const std::vector<ColliderProxy*>& triggers, ColliderTrees& trees, NarrowPhase& narrow, uint64_t changes);
     // Stay for every contact that has entered and not exited, once per frame.
     void RaiseStays();
     // The collider left the physics world: its contacts end at once, raising exit for those that
@@ -75,6 +74,20 @@ private:
     std::vector<Tested> tested;
     std::vector<Tested> nextTested;
     uint64_t testedAt = 0;
+    // What each trigger's bounds met in the still tree at the last step, unfiltered (a trigger's
+    // range in `hits`, ordered by trigger creation), and the still tree's version then.
+    struct HitRange {
+        uint64_t triggerSerial;
+        uint32_t first;
+        uint32_t count;
+    };
+    std::vector<ColliderProxy*> hits;
+    std::vector<ColliderProxy*> nextHits;
+    std::vector<HitRange> hitRanges;
+    std::vector<HitRange> nextHitRanges;
+    uint64_t hitsVersion = 0;
+    // This trigger's candidates, oldest first.
+    std::vector<ColliderProxy*> candidates;
     bool everTested = false;
     int dispatchDepth = 0;
     bool dirty = false;
