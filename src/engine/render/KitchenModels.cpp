@@ -1,6 +1,7 @@
 #include "engine/render/KitchenModels.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 
@@ -115,6 +116,49 @@ void PickUpMat(GameObject& root, const Vector2& size, const Color& color) {
         const float z = -0.22f * r * static_cast<float>(i - 1);
         AddPart(root, "IconPlate", rim, kWhite, {0.0f, y, z});
         AddPart(root, "IconPlateFace", face, Math::Lerp(color, kWhite, 0.75f), {0.0f, y + 0.004f, z});
+    }
+}
+
+namespace {
+// The drawing on a mat: a flat group just over its field.
+GameObject& MatIcon(GameObject& root) {
+    GameObject* icon = root.GetWorld().CreateGameObject("Icon", &root.GetTransform());
+    icon->GetTransform().SetLocalPosition({0.0f, 0.041f, 0.0f});
+    return *icon;
+}
+// The shorter side of the mat: the drawings scale with it.
+float MatExtent(const Vector2& size) { return std::min(SafeWidth(size.x, 0.3f), SafeWidth(size.y, 0.3f)); }
+}  // namespace
+
+void FishMat(GameObject& root, const Vector2& size, const Color& color) {
+    FloorMat(root, size, color);
+    // A fat white fish seen from above, its tail a flat wedge: it reads the same from any side.
+    const float k = MatExtent(size);
+    GameObject& icon = MatIcon(root);
+    constexpr float Thin = 0.012f;  // metres: drawn on, not standing up
+    AddPart(icon, "IconBody", MeshBuilder::Sphere(0.5f, 12, 4), kWhite, {0.08f * k, 0.0f, 0.0f}, Math::Zero,
+            {0.56f * k, Thin, 0.3f * k});
+    // Laid along x with its point into the body; its flat side is the cone's width, turned upright.
+    AddPart(icon, "IconTail", MeshBuilder::Cone(0.5f, 1.0f, 3), kWhite, {-0.29f * k, 0.0f, 0.0f}, {0.0f, 0.0f, -90.0f},
+            {Thin * 2.0f, 0.22f * k, 0.36f * k});
+    AddPart(icon, "IconEye", MeshBuilder::Cylinder(0.035f * k, 0.004f, 8), color, {0.24f * k, Thin * 0.5f, 0.05f * k});
+}
+
+void WashMat(GameObject& root, const Vector2& size, const Color& color) {
+    FloorMat(root, size, color);
+    // Three bubbles of falling size, each a white ring round a pale face with a glint.
+    const float k = MatExtent(size);
+    GameObject& icon = MatIcon(root);
+    const Vector3 bubbles[] = {{-0.1f, 0.0f, -0.06f}, {0.2f, 0.0f, 0.12f}, {0.2f, 0.0f, -0.2f}};
+    const float radii[] = {0.2f, 0.13f, 0.08f};
+    const Color face = Math::Lerp(color, kWhite, 0.7f);
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 at = bubbles[i] * k;
+        const float r = radii[i] * k;
+        AddPart(icon, "IconBubble", MeshBuilder::Cylinder(r, 0.012f, 18), kWhite, at);
+        AddPart(icon, "IconBubbleFace", MeshBuilder::Cylinder(r * 0.78f, 0.012f, 18), face, at + Vector3{0.0f, 0.004f, 0.0f});
+        AddPart(icon, "IconGlint", MeshBuilder::Cylinder(r * 0.2f, 0.012f, 8), kWhite,
+                at + Vector3{-0.35f * r, 0.008f, 0.35f * r});
     }
 }
 

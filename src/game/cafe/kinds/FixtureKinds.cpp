@@ -138,8 +138,8 @@ GameObject* BuildSinkReceiver(Engine::World& world, const Vector3& at, float yaw
     auto* sinkStack = spot->AddComponent<Storage::FoodStackStorage>();
     sinkStack->SetSpawnpoint(&drain->GetTransform());
     spot->AddComponent<Items::FoodReceiver>(sinkStack, true, false);
-    Models::AddPart(*spot, "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 0.8f}), {0.9f, 0.45f, 0.35f, 1.0f},
-                    {0.0f, -0.24f, 0.0f});
+    // A coral mat with soap bubbles on it: what is handed over here goes down the sink.
+    Models::WashMat(*CafeParts::Child(spot->GetTransform(), "Mat", {0.0f, -0.25f, 0.0f}), {1.2f, 0.8f});
     return root;
 }
 

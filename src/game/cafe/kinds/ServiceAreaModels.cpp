@@ -59,7 +59,7 @@ void DiningModel(Engine::Transform& holder, const Engine::Color& rug) {
 void RegisterServiceAreaModels(Utils::KindRegistry<AreaModel>& models) {
     models.Register("Reception", &ReceptionModel);
     models.Register("ReceptionAssistant", &ReceptionAssistantModel);
-    models.Register("DiningArea", [](Engine::Transform& h) { DiningModel(h, {0.85f, 0.35f, 0.3f, 1.0f}); });
+    models.Register("DiningArea", [](Engine::Transform& h) { DiningModel(h, {0.64f, 0.3f, 0.27f, 1.0f}); });
     models.Register("DiningAreaBlue", [](Engine::Transform& h) { DiningModel(h, {0.3f, 0.55f, 0.75f, 1.0f}); });
     models.Register("DiningAreaGreen", [](Engine::Transform& h) { DiningModel(h, {0.4f, 0.65f, 0.45f, 1.0f}); });
 }
