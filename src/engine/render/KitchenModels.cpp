@@ -14,11 +14,13 @@ namespace {
 const Color kCream{0.97f, 0.94f, 0.88f, 1.0f};
 const Color kSteel{0.86f, 0.88f, 0.92f, 1.0f};
 const Color kTeal{0.36f, 0.72f, 0.76f, 1.0f};
-const Color kCoral{0.96f, 0.55f, 0.45f, 1.0f};
+// Colours of surfaces that face up are chosen lit: the cafe's sun and sky brighten a flat top's
+// red by about 1.45, so a brighter red would burn out to one flat orange there.
+const Color kCoral{0.68f, 0.38f, 0.32f, 1.0f};
 const Color kCharcoal{0.2f, 0.19f, 0.21f, 1.0f};
 const Color kEmber{1.0f, 0.52f, 0.2f, 1.0f};
-const Color kBoardWood{0.9f, 0.7f, 0.45f, 1.0f};
-const Color kTopWood{0.8f, 0.58f, 0.38f, 1.0f};
+const Color kBoardWood{0.66f, 0.54f, 0.38f, 1.0f};
+const Color kTopWood{0.6f, 0.42f, 0.28f, 1.0f};
 const Color kSun{1.0f, 0.8f, 0.35f, 1.0f};
 const Color kIceBlue{0.45f, 0.72f, 0.92f, 1.0f};
 const Color kIce{0.9f, 0.97f, 1.0f, 1.0f};
