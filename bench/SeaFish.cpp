@@ -110,11 +110,11 @@ struct SeaWithFish {
         const auto& fish = registry->FishList();
         if (fish.empty()) return;
         int flying = 0;
-        for (const auto& b : pools->BulletPool()->Elements())
+        for (const auto& b : pools->PoolBullet()->Elements())
             if (b && b->IsFlying()) ++flying;
         const Vector3 from = diver->GetTransform().Position();
         for (; flying < Harpoons; ++flying) {
-            Sea::Weapons::Bullet* harpoon = pools->BulletPool()->GetFreeElement();
+            Sea::Weapons::Bullet* harpoon = pools->PoolBullet()->GetFreeElement();
             if (!harpoon) return;
             nextFish = (nextFish + 1) % fish.size();
             harpoon->Init(from, fish[nextFish]->GetTransform().Position(), 0.0f, nullptr);
@@ -141,7 +141,7 @@ struct SeaWithFish {
 
     int InFlight() const {
         int n = 0;
-        for (const auto& b : pools->BulletPool()->Elements())
+        for (const auto& b : pools->PoolBullet()->Elements())
             if (b && b->IsFlying()) ++n;
         return n;
     }

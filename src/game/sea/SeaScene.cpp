@@ -30,9 +30,12 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/weapon/WeaponPrefab.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/ui/SeaScreens.h"
 
 #include "game/sea/bonus/SeaBonusContent.h"
+#include "game/sea/boss/OctoBossPrefab.h"
+#include "game/sea/boss/OctoBossTemplateSO.h"
 #include "game/sea/fish/kinds/SeaFishContent.h"
 #include "game/sea/player/DiverSceneContent.h"
 
@@ -116,10 +119,13 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
     const SeaSceneLayout layout = LoadSceneLayout(scene.Assets);
     const Level::SeaKinds& kinds = scene.Registries.Get<Level::SeaKinds>();
     // Every level is read (and checked) before the dive starts, so a broken one never waits for its pier.
+    auto bossLook =
+        std::make_shared<const Boss::OctoBossTemplateSO>(scene.Assets.Load<Boss::OctoBossTemplateSO>(Boss::OctoBossPrefab::AssetName));
     std::vector<Engine::Prefab> levels;
     for (const std::string& name : layout.Levels)
         levels.push_back(Level::SeaLevelPrefab::Make(
-            name, std::make_shared<const Level::SeaLevelLayout>(Level::SeaLevelLayout::Load(scene.Assets, name)), kinds));
+            name, std::make_shared<const Level::SeaLevelLayout>(Level::SeaLevelLayout::Load(scene.Assets, name)), kinds,
+            bossLook));
 
     BuildWater(world, layout);
 
@@ -143,7 +149,9 @@ void SeaScene::Build(Scopes::SceneContext& scene) {
     // The dive reports to analytics.
     world.CreateGameObject("AnalyticsManager")->AddComponent<Analytics::AnalyticsManager>();
 
-    // The sea's service objects, where the installer's component bindings find them.
+    // The sea's service objects, where the installer's component bindings find them. The pools come
+    // first: every content after this one adds the templates of what it repeats.
+    scene.Root.AddComponent<Services::Sea::SeaPoolService>();
     Engine::Transform& root = scene.Root.GetTransform();
     Level::SeaLevelService::Parts levelParts;
     levelParts.seaLevels = std::move(levels);
@@ -173,6 +181,7 @@ void AddSeaScene(GameContent& game) {
     Fish::AddSeaFish(game);
     Weapons::AddWeaponContent(game);
     Bonus::AddSeaBonuses(game);
+    Boss::AddOctoBossContent(game);
 }
 
 }  // namespace Content::Scripts::Sea::Scene

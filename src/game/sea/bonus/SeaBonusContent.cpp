@@ -9,6 +9,7 @@
 #include "game/sea/bonus/SeaBonusSpots.h"
 #include "game/sea/oxygen/OxygenDropPrefab.h"
 #include "game/sea/oxygen/SeaOxygenService.h"
+#include "game/sea/pools/SeaPoolService.h"
 
 namespace Content::Scripts::Sea::Bonus {
 
@@ -16,8 +17,13 @@ void SeaBonusContent::Build(Scopes::SceneContext& scene) {
     const auto& spots = scene.Assets.Load<SeaBonusSpots>("SeaBonusSpots");
     Oxygen::SeaOxygenService::Parts oxygen;
     oxygen.bonusOxygenSO = scene.Assets.Load<SO::Sea::BonusOxygenSO>("BonusOxygen");
-    oxygen.oxygenDrop = Oxygen::OxygenDropPrefab::Make(spots.Look.BubbleSize, spots.Look.BubbleColor);
     scene.Root.AddComponent<Oxygen::SeaOxygenService>()->SetData(std::move(oxygen));
+    // The oxygen loot's bubbles, from the sea's pools.
+    if (auto* pools = scene.Root.GetComponent<Services::Sea::SeaPoolService>()) {
+        Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
+        templates.oxygenDrop = Oxygen::OxygenDropPrefab::Make(spots.Look.BubbleSize, spots.Look.BubbleColor);
+        pools->SetTemplates(std::move(templates));
+    }
     scene.Root.AddComponent<SeaBonusSpawner>()->SetData(&spots);
 }
 

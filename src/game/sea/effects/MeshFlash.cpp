@@ -5,6 +5,7 @@
 #include "engine/render/MaterialSwap.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game/config/ConfigReader.h"
 
 namespace Content::Scripts::Sea::Effects {
 
@@ -82,6 +83,26 @@ void MeshFlash::SetTransparentColor(float duration) {
     Engine::MaterialSwap* s = swap.Get();
     if (!s || !s->IsSwapped()) return;
     s->TintTo({lastBaseColor.r, lastBaseColor.g, lastBaseColor.b, 0.0f}, duration);
+}
+
+namespace {
+struct FlashFields {
+    MeshFlash::Settings& out;
+    void Read(Config::ConfigReader& r) {
+        std::vector<float> c;
+        r.Read("color", c);
+        if (c.size() != 4) r.Fail("color", "expected [r, g, b, a]");
+        out.color = {c[0], c[1], c[2], c[3]};
+        r.Read("blinkCount", out.blinkCount, Config::Range<int>{0, 20});
+        r.Read("blinkDuration", out.blinkDuration, Config::Range<float>{0.0f, 2.0f});
+        r.ReadOr("blinkDelay", out.blinkDelay, 0.3f, Config::Range<float>{0.0f, 10.0f});
+    }
+};
+}  // namespace
+
+void ReadFlashSettings(Config::ConfigReader& r, std::string_view key, MeshFlash::Settings& out) {
+    FlashFields fields{out};
+    r.Read(key, fields);
 }
 
 }  // namespace Content::Scripts::Sea::Effects

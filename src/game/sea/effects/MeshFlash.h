@@ -8,12 +8,16 @@
 
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
 class MaterialSwap;
 class MeshRenderer;
 }  // namespace Engine
+namespace Content::Scripts::Config {
+class ConfigReader;
+}
 
 namespace Content::Scripts::Sea::Effects {
 
@@ -64,5 +68,9 @@ private:
     int sequences = 0;
     Engine::Color lastBaseColor{1.0f, 1.0f, 1.0f, 1.0f};
 };
+
+// A flash as a template writes it under `key`:
+//   "Flash": { "color": [1, 1, 1, 1], "blinkCount": 2, "blinkDuration": 0.06, "blinkDelay": 0.3 }
+void ReadFlashSettings(Config::ConfigReader& r, std::string_view key, MeshFlash::Settings& out);
 
 }  // namespace Content::Scripts::Sea::Effects

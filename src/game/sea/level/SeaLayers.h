@@ -9,6 +9,10 @@ struct SeaLayers {
     static constexpr int Player = 8;
     // Rock walls, the sea floor and the boss gate: the diver bumps into them.
     static constexpr int Obstacles = 10;
+    // The boss's body: the diver bumps into it; its own projectiles pass out of it.
+    static constexpr int Boss = 14;
+    // The boss's projectiles.
+    static constexpr int BossProjectile = 15;
 };
 
 }  // namespace Content::Scripts::Sea

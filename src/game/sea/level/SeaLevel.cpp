@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/cafe/items/InputTrigger.h"
+#include "game/sea/boss/Boss.h"
 
 namespace Content::Scripts::Sea::Level {
 
@@ -13,8 +14,7 @@ void SeaLevel::SetData(const Parts& parts) {
     cavePoints.clear();
     for (Engine::GameObject* cave : parts.CavePoints) cavePoints.emplace_back(cave);
     finishPoint = Engine::Ref<Engine::GameObject>(parts.FinishPoint);
-    bossGate = Engine::Ref<Engine::GameObject>(parts.BossGate);
-    bossActivateTrigger = Engine::Ref<Cafe::Items::InputTrigger>(parts.BossActivateTrigger);
+    boss = Engine::Ref<Boss::Boss>(parts.Boss);
 }
 
 const Engine::Transform* SeaLevel::StartPoint() const {

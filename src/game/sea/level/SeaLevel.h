@@ -13,13 +13,17 @@ class Transform;
 namespace Content::Scripts::Cafe::Items {
 class InputTrigger;
 }
+namespace Content::Scripts::Sea::Boss {
+class Boss;
+}
 
 namespace Content::Scripts::Sea::Level {
 
 // The root of one hand-built dive: its water colour, the depth bar's top and bottom, a mark per
-// cave, the way back to the surface and the boss room. Set from the level's template; read only.
+// cave, the way back to the surface and the boss guarding the boss room. Set from the level's
+// template; read only.
 //
-//     level->SetData({fog, exitTrigger, start, {cave}, finish, gate, roomTrigger});
+//     level->SetData({fog, exitTrigger, start, {cave}, finish, boss});
 class SeaLevel : public Engine::Component {
 public:
     struct Parts {
@@ -28,10 +32,8 @@ public:
         Engine::GameObject* StartPoint = nullptr;
         std::vector<Engine::GameObject*> CavePoints;
         Engine::GameObject* FinishPoint = nullptr;
-        // The boss room's closing gate and the trigger the diver swims through to enter it; the
-        // boss guarding the room keeps them once it lives there.
-        Engine::GameObject* BossGate = nullptr;
-        Cafe::Items::InputTrigger* BossActivateTrigger = nullptr;
+        // The boss, which keeps its room's gate and the trigger the diver swims through to enter.
+        Boss::Boss* Boss = nullptr;
     };
 
     void SetData(const Parts& parts);
@@ -42,8 +44,7 @@ public:
     const Engine::Transform* StartPoint() const;
     const Engine::Transform* FinishPoint() const;
     std::vector<const Engine::Transform*> CavePoints() const;
-    Engine::GameObject* BossGate() const { return bossGate.Get(); }
-    Cafe::Items::InputTrigger* BossActivateTrigger() const { return bossActivateTrigger.Get(); }
+    Boss::Boss* Boss() const { return boss.Get(); }
 
 private:
     Engine::Color fogColor{0.05f, 0.3f, 0.45f, 1.0f};
@@ -51,8 +52,7 @@ private:
     Engine::Ref<Engine::GameObject> startPoint;
     std::vector<Engine::Ref<Engine::GameObject>> cavePoints;
     Engine::Ref<Engine::GameObject> finishPoint;
-    Engine::Ref<Engine::GameObject> bossGate;
-    Engine::Ref<Cafe::Items::InputTrigger> bossActivateTrigger;
+    Engine::Ref<Boss::Boss> boss;
 };
 
 }  // namespace Content::Scripts::Sea::Level

@@ -31,6 +31,7 @@ void SeaLevelLayout::Box::Read(Config::ConfigReader& r) {
 void SeaLevelLayout::BossRoom::Read(Config::ConfigReader& r) {
     r.Read("Gate", Gate);
     r.Read("Trigger", Trigger);
+    r.Read("Boss", Octopus);
 }
 
 void SeaLevelLayout::Piece::Read(Config::ConfigReader& r) {

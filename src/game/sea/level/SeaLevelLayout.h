@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/config/ConfigReader.h"
+#include "game/sea/boss/OctoBossTemplateSO.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ namespace Content::Scripts::Sea::Level {
 //   { "FogColor": "#0E5F7D", "ShallowColor": "#3FA7C4", "DeepColor": "#06233A",
 //     "StartPoint": [0, -2, 0], "FinishPoint": [0, -46, 0], "CavePoints": [[-8, -14, 0]],
 //     "Exit": { "Position": [0, 1, 0], "Size": [8, 2, 6] },
-//     "BossRoom": { "Gate": {...box...}, "Trigger": {...box...} },
+//     "BossRoom": { "Gate": {...box...}, "Trigger": {...box...},
+//                   "Boss": { "Position": [0, -44, 0], "Size": 3, "Color": "#D9588C", "Settings": {...},
+//                             "HitPointRadius": 0.8, "HitPointSpeed": 1.5, "Loot": [...] } },
 //     "Pieces": [ { "Kind": "Rock", "Position": [...], "Scale": 2, "Pattern": 3, "Color": "#556070",
 //                   "Rotation": [0, 0, 0], "Size": [1, 1, 1], "Solid": true } ],
 //     "Rays": [ { "Position": [...], "Size": [2, 14], "Angle": 12, "StartColor": ..., "EndColor": ...,
@@ -34,6 +37,8 @@ struct SeaLevelLayout {
     struct BossRoom {
         Box Gate;
         Box Trigger;
+        // The octopus guarding the room ("Boss").
+        Sea::Boss::OctoBossLayout Octopus;
         void Read(Config::ConfigReader& r);
     };
     struct Piece {

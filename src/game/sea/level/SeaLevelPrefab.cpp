@@ -10,6 +10,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sway.h"
 #include "game/cafe/items/InputTrigger.h"
+#include "game/sea/boss/OctoBoss.h"
+#include "game/sea/boss/OctoBossPrefab.h"
 #include "game/sea/level/ColorRay.h"
 #include "game/sea/level/RaysController.h"
 #include "game/sea/level/SeaKinds.h"
@@ -115,10 +117,11 @@ void Rays(GameObject& root, const SeaLevelLayout& layout) {
 
 }  // namespace
 
-Engine::Prefab SeaLevelPrefab::Make(std::string name, std::shared_ptr<const SeaLevelLayout> layout, const SeaKinds& kinds) {
+Engine::Prefab SeaLevelPrefab::Make(std::string name, std::shared_ptr<const SeaLevelLayout> layout, const SeaKinds& kinds,
+                                    std::shared_ptr<const Boss::OctoBossTemplateSO> bossLook) {
     Engine::Prefab prefab;
     prefab.name = std::move(name);
-    prefab.build = [layout, &kinds](GameObject& root) {
+    prefab.build = [layout, &kinds, bossLook](GameObject& root) {
         const SeaLevelLayout& l = *layout;
         Gradient(root, l);
         GameObject* pieces = Point(root, "Pieces", Vector3{0.0f});
@@ -136,8 +139,9 @@ Engine::Prefab SeaLevelPrefab::Make(std::string name, std::shared_ptr<const SeaL
         for (const Vector3& cave : l.CavePoints) parts.CavePoints.push_back(Point(root, "CavePoint", cave));
         parts.SeaTransitionTrigger = Trigger(root, "SeaTransitionTrigger", l.Exit);
         ExitMarker(parts.SeaTransitionTrigger->GetGameObject(), l.Exit);
-        parts.BossGate = Gate(root, l.Boss.Gate);
-        parts.BossActivateTrigger = Trigger(root, "BossActivateTrigger", l.Boss.Trigger);
+        GameObject* gate = Gate(root, l.Boss.Gate);
+        Cafe::Items::InputTrigger* roomTrigger = Trigger(root, "BossActivateTrigger", l.Boss.Trigger);
+        parts.Boss = Boss::OctoBossPrefab::Build(root, l.Boss.Octopus, *bossLook, gate, roomTrigger);
         Rays(root, l);
         root.AddComponent<SeaLevel>()->SetData(parts);
     };

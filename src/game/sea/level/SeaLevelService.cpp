@@ -7,12 +7,15 @@
 #include "game/cafe/items/InputTrigger.h"
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/boot/LevelSelectorService.h"
+#include "game/sea/boss/Boss.h"
 #include "game/sea/level/SeaLevel.h"
 #include "game/sea/level/UiDepthProgressView.h"
 #include "game/sea/oxygen/SeaOxygenService.h"
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerSea.h"
 #include "game/sea/player/PlayerService.h"
+#include "game/sea/ui/MainScreenSeaView.h"
+#include "game/sea/ui/SeaUiService.h"
 
 namespace Content::Scripts::Sea::Level {
 
@@ -23,11 +26,16 @@ void SeaLevelService::SetData(Parts parts) {
 }
 
 void SeaLevelService::Construct(Services::AssetFactoryService& factory, Services::LevelSelectorService& selector,
-                                Services::Sea::PlayerService* players, Oxygen::SeaOxygenService* oxygen) {
+                                Services::Sea::PlayerService* players, Oxygen::SeaOxygenService* oxygen,
+                                Services::Sea::SeaPoolService* pools, Services::Sea::SeaUiService* screens,
+                                Services::Sea::SeaDropService* drops) {
     assetFactoryService = &factory;
     levelSelectorService = &selector;
     playerService = players;
     seaOxygenService = oxygen;
+    seaPoolService = pools;
+    seaUiService = screens;
+    seaDropService = drops;
 }
 
 void SeaLevelService::InitLevel() {
@@ -53,10 +61,22 @@ void SeaLevelService::InitLevel() {
     look.fogColor = built->FogColor();
     if (auto* camera = GetWorld().FindObjectOfType<Engine::Camera>()) camera->backgroundColor = built->FogColor();
     // 3. and 4. The boss room, open until the diver is through its trigger.
-    bossGate = Engine::Ref<Engine::GameObject>(built->BossGate());
-    inputTrigger = Engine::Ref<Cafe::Items::InputTrigger>(built->BossActivateTrigger());
+    boss = Engine::Ref<Boss::Boss>(built->Boss());
+    if (Boss::Boss* guard = boss.Get()) {
+        bossGate = Engine::Ref<Engine::GameObject>(guard->BossGate());
+        inputTrigger = Engine::Ref<Cafe::Items::InputTrigger>(guard->ActivateTrigger());
+    } else {
+        // Every level is made with its boss; without one the room stays open and the dive has no win.
+        Engine::Log::Error("SeaLevelService: the level {} has no boss; its boss room stays open",
+                           seaLevels[index].name);
+    }
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(false);
-    // 6. The room is joined when the diver leaves the trigger, that is, once it has swum through.
+    // 5. The boss, asleep in its room.
+    if (Boss::Boss* guard = boss.Get()) {
+        guard->Init(playerService, seaPoolService, seaUiService, seaDropService);
+        // 6. The room is joined when the diver leaves the trigger, that is, once it has swum through.
+        bossDead = guard->OnBossDead.Add([this] { FinishBossFight(); });
+    }
     if (Cafe::Items::InputTrigger* trigger = inputTrigger.Get())
         joinBossRoom = trigger->OnInputTriggerExit.Add([this] { JoinBossRoom(); });
     // 7. The depth bar, following the diver spawned while the sea was wired.
@@ -76,8 +96,13 @@ void SeaLevelService::JoinBossRoom() {
     // 3. The air stops running out while the boss is fought.
     if (seaOxygenService) seaOxygenService->EnableTimer(false);
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(false);
-    // 5. Fish no longer notice the diver. (6. The boss wakes, and its wake-up starts the fight.)
+    // 5. Fish no longer notice the diver.
     if (Player::PlayerSea* player = Diver()) player->EnablePlayerDontDetection(true);
+    // 6. The boss wakes, and its wake-up starts the fight.
+    if (Boss::Boss* guard = boss.Get())
+        guard->ActivateBoss([this] {
+            if (Player::PlayerSea* player = Diver()) player->EnableBossFightState(true);
+        });
 }
 
 Player::PlayerSea* SeaLevelService::Diver() const {
@@ -88,7 +113,8 @@ Player::PlayerSea* SeaLevelService::Diver() const {
 void SeaLevelService::FinishBossFight() {
     if (Engine::GameObject* gate = bossGate.Get()) gate->SetActive(false);
     if (seaLevelProgress) seaLevelProgress->EnableProgressPanel(true);
-    // (3. The boss's health bar goes with the sea's HUD.)
+    if (seaUiService)
+        if (auto* hud = seaUiService->MainScreenSeaView()) hud->EnableBossHpBar(false);
     if (Player::PlayerSea* player = Diver()) player->EnableBossFightState(false);
     // 5. The win, with the end of the dive.
     OnBossFightFinished.Invoke();

@@ -18,7 +18,10 @@ class AssetFactoryService;
 class LevelSelectorService;
 namespace Sea {
 class PlayerService;
-}
+class SeaDropService;
+class SeaPoolService;
+class SeaUiService;
+}  // namespace Sea
 }  // namespace Content::Scripts::Services
 namespace Content::Scripts::Cafe::Items {
 class InputTrigger;
@@ -30,6 +33,9 @@ class PlayerSea;
 namespace Content::Scripts::Sea::Oxygen {
 class SeaOxygenService;
 }
+namespace Content::Scripts::Sea::Boss {
+class Boss;
+}
 
 namespace Content::Scripts::Sea::Level {
 
@@ -40,10 +46,11 @@ class UiDepthProgressView;
 // depth bar up to date and opens and closes the boss room.
 //
 // InitLevel (once, from the sea's start sequence): the chosen template copied through the scene's
-// asset factory, its fog applied, the boss room found and left open, the room joined when the diver
-// leaves its trigger, and the depth bar set up with a mark per cave. Joining the room closes the
-// gate behind the diver, takes the trigger away (the room is joined once) and hides the depth bar;
-// FinishBossFight opens the gate and shows the bar again.
+// asset factory, its fog applied, its boss set up with its room left open, the room joined when the
+// diver leaves its trigger, and the depth bar set up with a mark per cave. Joining the room closes
+// the gate behind the diver, takes the trigger away (the room is joined once), pauses the air,
+// hides the depth bar and wakes the boss, whose wake-up puts the diver into the fight. The boss's
+// death (FinishBossFight) opens the gate, shows the bar again, ends the fight and wins the dive.
 class SeaLevelService : public Engine::Injectable<SeaLevelService> {
 public:
     // Scene data: the level templates in level-index order, the depth bar's view and the diver
@@ -58,7 +65,10 @@ public:
 
     void Construct(Services::AssetFactoryService& assetFactoryService,
                    Services::LevelSelectorService& levelSelectorService, Services::Sea::PlayerService* playerService,
-                   Oxygen::SeaOxygenService* oxygenService = nullptr);
+                   Oxygen::SeaOxygenService* oxygenService = nullptr,
+                   Services::Sea::SeaPoolService* seaPoolService = nullptr,
+                   Services::Sea::SeaUiService* seaUiService = nullptr,
+                   Services::Sea::SeaDropService* seaDropService = nullptr);
 
     void InitLevel();
     void JoinBossRoom();
@@ -67,6 +77,8 @@ public:
     void Update() override;
 
     Level::SeaLevel* SeaLevel() const { return level.Get(); }
+    // The level's boss; none before InitLevel.
+    Boss::Boss* Boss() const { return boss.Get(); }
     // Null before InitLevel.
     SeaLevelProgress* LevelProgress() const { return seaLevelProgress.get(); }
     bool IsBossRoomJoined() const { return bossRoomJoined; }
@@ -82,15 +94,20 @@ private:
     Engine::Ref<UiDepthProgressView> depthView;
     Engine::Ref<Engine::GameObject> diver;
     Engine::Ref<Level::SeaLevel> level;
+    Engine::Ref<Boss::Boss> boss;
     Engine::Ref<Engine::GameObject> bossGate;
     Engine::Ref<Cafe::Items::InputTrigger> inputTrigger;
     std::unique_ptr<SeaLevelProgress> seaLevelProgress;
     Engine::Subscription joinBossRoom;
+    Engine::Subscription bossDead;
     bool bossRoomJoined = false;
     Services::AssetFactoryService* assetFactoryService = nullptr;
     Services::LevelSelectorService* levelSelectorService = nullptr;
     Services::Sea::PlayerService* playerService = nullptr;
     Oxygen::SeaOxygenService* seaOxygenService = nullptr;
+    Services::Sea::SeaPoolService* seaPoolService = nullptr;
+    Services::Sea::SeaUiService* seaUiService = nullptr;
+    Services::Sea::SeaDropService* seaDropService = nullptr;
 };
 
 }  // namespace Content::Scripts::Sea::Level

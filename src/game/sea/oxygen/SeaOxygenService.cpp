@@ -4,12 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/save/SavesDataObject.h"
 #include "game/frame/storage/StorageService.h"
 #include "game/sea/oxygen/IOxygenView.h"
 #include "game/sea/player/DiverBody.h"
 #include "game/sea/player/PlayerService.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/upgrades/PlayerSeaUpgradeSO.h"
 
 #include <algorithm>
@@ -19,16 +19,15 @@ namespace Content::Scripts::Sea::Oxygen {
 
 void SeaOxygenService::SetData(Parts parts) {
     bonusOxygenSO = parts.bonusOxygenSO;
-    oxygenDropTemplate = std::move(parts.oxygenDrop);
     diver = Engine::Ref<Engine::GameObject>(parts.diver);
 }
 
 void SeaOxygenService::Construct(Storage::StorageService& storage, const SO::Upgrades::PlayerSeaUpgradeSO& upgrades,
-                                 Services::AssetFactoryService& assetFactory, Services::Sea::PlayerService* players) {
+                                 Services::Sea::SeaPoolService* pools, Services::Sea::PlayerService* players) {
     storageService = &storage;
     playerSeaUpgradeSO = &upgrades;
     playerService = players;
-    if (oxygenDropTemplate) oxygenDropPool = std::make_unique<Pool::PoolMono<OxygenDrop>>(assetFactory, oxygenDropTemplate, 1);
+    seaPoolService = pools;
     // A full supply, running from now on.
     oxygenTimer = OxygenTimer(GetStartOxygen());
     timerFinish = oxygenTimer.OnTimerFinish.Add([this] { TimerFinish(); });
@@ -77,7 +76,8 @@ void SeaOxygenService::SpawnOxygenDrop(const Engine::Vector3& worldPos, int amou
     const float share = static_cast<float>(amountOxygen) / static_cast<float>(count);
     Engine::Transform* diver = DiverRoot();
     for (int i = 0; i < count; ++i) {
-        OxygenDrop* bubble = (diver && oxygenDropPool) ? oxygenDropPool->GetFreeElement() : nullptr;
+        auto* bubbles = seaPoolService ? seaPoolService->OxygenDropPool() : nullptr;
+        OxygenDrop* bubble = (diver && bubbles) ? bubbles->GetFreeElement() : nullptr;
         // No bubble to carry it (no diver or no template): the oxygen still arrives, at once.
         if (!bubble) {
             AddTime(share);

@@ -4,20 +4,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/World.h"
 #include "engine/di/Injectable.h"
-#include "game/frame/pool/PoolMono.h"
 #include "game/sea/bonus/BonusOxygenSO.h"
 #include "game/sea/drops/SeaLootReceivers.h"
-#include "game/sea/oxygen/OxygenDrop.h"
 #include "game/sea/oxygen/OxygenTimer.h"
 
-#include <memory>
-
-namespace Content::Scripts::Services {
-class AssetFactoryService;
-namespace Sea {
+namespace Content::Scripts::Services::Sea {
 class PlayerService;
-}
-}  // namespace Content::Scripts::Services
+class SeaPoolService;
+}  // namespace Content::Scripts::Services::Sea
 namespace Content::Scripts::Storage {
 class StorageService;
 }
@@ -42,17 +36,16 @@ public:
     // Without an oxygen upgrade to read (no table or no save) a dive has this many seconds.
     static constexpr float FallbackOxygen = 60.0f;
 
-    // Scene data: the oxygen bonus, the bubble template (without one, loot oxygen is added at once)
-    // and the diver the bubbles fly into (none: the sea's player service's diver).
+    // Scene data: the oxygen bonus and the diver the bubbles fly into (none: the sea's player
+    // service's diver). The bubbles come from the sea's pools; without them loot oxygen is added at once.
     struct Parts {
         SO::Sea::BonusOxygenSO bonusOxygenSO;
-        Engine::Prefab oxygenDrop;
         Engine::GameObject* diver = nullptr;
     };
     void SetData(Parts parts);
 
     void Construct(Storage::StorageService& storageService, const SO::Upgrades::PlayerSeaUpgradeSO& playerSeaUpgradeSO,
-                   Services::AssetFactoryService& assetFactory, Services::Sea::PlayerService* playerService);
+                   Services::Sea::SeaPoolService* seaPoolService, Services::Sea::PlayerService* playerService);
 
     void Update() override;
 
@@ -69,7 +62,6 @@ public:
 
     const OxygenTimer& Timer() const { return oxygenTimer; }
     bool IsTimerEnable() const { return isTimerEnable; }
-    Pool::PoolMono<OxygenDrop>* OxygenDropPool() const { return oxygenDropPool.get(); }
 
     // Raised once, when the supply runs out.
     Engine::Event<> OnOxygenFinish;
@@ -78,7 +70,6 @@ private:
     Engine::Transform* DiverRoot() const;
 
     SO::Sea::BonusOxygenSO bonusOxygenSO;
-    Engine::Prefab oxygenDropTemplate;
     Engine::Ref<Engine::GameObject> diver;
     OxygenTimer oxygenTimer;
     bool isTimerEnable = false;
@@ -86,7 +77,7 @@ private:
     const SO::Upgrades::PlayerSeaUpgradeSO* playerSeaUpgradeSO = nullptr;
     Services::Sea::PlayerService* playerService = nullptr;
     IOxygenView* view = nullptr;
-    std::unique_ptr<Pool::PoolMono<OxygenDrop>> oxygenDropPool;
+    Services::Sea::SeaPoolService* seaPoolService = nullptr;
     Engine::Subscription timerFinish;
 };
 

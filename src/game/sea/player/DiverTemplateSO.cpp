@@ -10,19 +10,6 @@ namespace Content::Scripts::SO::Sea {
 
 namespace {
 
-struct FlashFields {
-    Content::Scripts::Sea::Effects::MeshFlash::Settings& out;
-    void Read(Config::ConfigReader& r) {
-        std::vector<float> c;
-        r.Read("color", c);
-        if (c.size() != 4) r.Fail("color", "expected [r, g, b, a]");
-        out.color = {c[0], c[1], c[2], c[3]};
-        r.Read("blinkCount", out.blinkCount, Config::Range<int>{0, 20});
-        r.Read("blinkDuration", out.blinkDuration, Config::Range<float>{0.0f, 2.0f});
-        r.ReadOr("blinkDelay", out.blinkDelay, 0.3f, Config::Range<float>{0.0f, 10.0f});
-    }
-};
-
 Engine::Color ReadColor(Config::ConfigReader& r, const char* key) {
     std::vector<float> c;
     r.Read(key, c);
@@ -36,8 +23,7 @@ Engine::Color ReadColor(Config::ConfigReader& r, const char* key) {
 
 void DiverTemplateSO::Read(Config::ConfigReader& r) {
     r.Read("Settings", Settings);
-    FlashFields flash{Flash};
-    r.Read("Flash", flash);
+    Content::Scripts::Sea::Effects::ReadFlashSettings(r, "Flash", Flash);
     r.Read("BonusMoveSpeed", BonusMoveSpeed);
     if (r.Has("BonusHealth")) r.Read("BonusHealth", BonusHealth);
     r.Read("BodyRadius", BodyRadius, Config::Range<float>{0.1f, 2.0f});

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/sea/fish/Fish.h"
 #include "game/sea/fish/SeaFishService.h"
+#include "game/sea/level/SeaLevelService.h"
 #include "game/sea/weapon/PlayerWeapon.h"
 
 namespace Content::Scripts::Player::Sea {
@@ -15,6 +16,10 @@ void PlayerFind::Init(Engine::Transform& diverRoot, Services::Sea::SeaFishServic
     seaFishService = Engine::Ref<Services::Sea::SeaFishService>(registry);
     seaLevelService = levels;
     findRadius = playerWeapon.FindRadius();
+}
+
+Content::Scripts::Sea::Boss::Boss* PlayerFind::CurEnemyBoss() const {
+    return seaLevelService ? seaLevelService->Boss() : nullptr;
 }
 
 bool PlayerFind::CheckDist(const Engine::Vector3& position) const {

@@ -40,6 +40,7 @@ public:
     bool IsFishFind() const override { return isFishFind; }
     Engine::Vector3 TargetPosition() const override;
     Fish* CurEnemyFish() const override { return curEnemyFish.Get(); }
+    Content::Scripts::Sea::Boss::Boss* CurEnemyBoss() const override;
     float FindRadius() const { return findRadius; }
     // The level, whose boss the boss fight aims at.
     Content::Scripts::Sea::Level::SeaLevelService* SeaLevelService() const { return seaLevelService; }

@@ -5,6 +5,9 @@
 namespace Content::Scripts::Sea::Fish {
 class Fish;
 }
+namespace Content::Scripts::Sea::Boss {
+class Boss;
+}
 
 namespace Content::Scripts::Sea::Player {
 
@@ -24,6 +27,8 @@ public:
     virtual Engine::Vector3 TargetPosition() const = 0;
     // The fish the harpoons are for (candidate or confirmed); none when there is none or it is gone.
     virtual Fish::Fish* CurEnemyFish() const = 0;
+    // The level's boss, which the boss fight aims at; none when the search knows no level.
+    virtual Boss::Boss* CurEnemyBoss() const { return nullptr; }
 };
 
 }  // namespace Content::Scripts::Sea::Player

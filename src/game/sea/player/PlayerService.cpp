@@ -16,7 +16,8 @@ void PlayerService::Construct(CameraService& cameras, JoystickService& joystick,
                               Storage::StorageService& storage, const SO::Upgrades::PlayerSeaUpgradeSO& upgrades,
                               HapticService* haptics, AudioService* audio, SeaFishService* fish,
                               SeaPoolService* pools, Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygen,
-                              Content::Scripts::Sea::Transition::SeaTransitionService* transition) {
+                              Content::Scripts::Sea::Transition::SeaTransitionService* transition,
+                              Content::Scripts::Sea::Level::SeaLevelService* levels) {
     hapticService = haptics;
     audioService = audio;
     const Engine::Prefab& diverTemplate = provider.GameData().GetAssetLibrary().PlayerSeaTemplate;
@@ -34,7 +35,12 @@ void PlayerService::Construct(CameraService& cameras, JoystickService& joystick,
     diver = Engine::Ref<Player::Sea::DiverBody>(body);
     body->Init(joystick, upgrades, storage, cameras.PlayerFollowPoint());
     if (auto* aggregate = copy->GetComponent<Content::Scripts::Sea::Player::PlayerSea>())
-        aggregate->Init({&joystick, nullptr, &storage, haptics, audio, fish, pools, &upgrades, oxygen, transition});
+        aggregate->Init({&joystick, levels, &storage, haptics, audio, fish, pools, &upgrades, oxygen, transition});
+}
+
+Content::Scripts::Sea::Player::PlayerSea* PlayerService::PlayerSea() const {
+    Player::Sea::DiverBody* body = diver.Get();
+    return body ? body->GetGameObject().GetComponent<Content::Scripts::Sea::Player::PlayerSea>() : nullptr;
 }
 
 }  // namespace Content::Scripts::Services::Sea

@@ -25,6 +25,12 @@ class SeaTransitionService;
 namespace Content::Scripts::Sea::Oxygen {
 class SeaOxygenService;
 }
+namespace Content::Scripts::Sea::Level {
+class SeaLevelService;
+}
+namespace Content::Scripts::Sea::Player {
+class PlayerSea;
+}
 
 namespace Content::Scripts::Services::Sea {
 
@@ -46,10 +52,13 @@ public:
                    AudioService* audioService, SeaFishService* seaFishService = nullptr,
                    SeaPoolService* seaPoolService = nullptr,
                    Content::Scripts::Sea::Oxygen::SeaOxygenService* oxygenService = nullptr,
-                   Content::Scripts::Sea::Transition::SeaTransitionService* transitionService = nullptr);
+                   Content::Scripts::Sea::Transition::SeaTransitionService* transitionService = nullptr,
+                   Content::Scripts::Sea::Level::SeaLevelService* seaLevelService = nullptr);
 
     // The spawned diver; none when the game data has no diver template.
     Player::Sea::DiverBody* Diver() const { return diver.Get(); }
+    // The spawned diver as the dive's actors see it; none without a diver.
+    Content::Scripts::Sea::Player::PlayerSea* PlayerSea() const;
     Engine::Transform* SpawnPoint() const { return spawnPoint ? &spawnPoint->GetTransform() : nullptr; }
 
 private:

@@ -5,17 +5,24 @@
 namespace Content::Scripts::Services::Sea {
 
 namespace {
-std::unique_ptr<SeaPoolService::EffectPool> MakePool(AssetFactoryService& factory, const Engine::Prefab& prefab) {
+template <class T>
+std::unique_ptr<Pool::PoolMono<T>> MakePool(AssetFactoryService& factory, const Engine::Prefab& prefab, int ready = 1) {
     if (!prefab) return nullptr;
-    return std::make_unique<SeaPoolService::EffectPool>(factory, prefab, 1);
+    return std::make_unique<Pool::PoolMono<T>>(factory, prefab, ready);
 }
 }  // namespace
 
 void SeaPoolService::Construct(AssetFactoryService& factory) {
-    fishBlood = MakePool(factory, templates.particleFishBlood);
-    fireShoot = MakePool(factory, templates.particleFireShoot);
-    bossBlood = MakePool(factory, templates.particleBossBlood);
-    if (templates.bullet) bullets = std::make_unique<HarpoonPool>(factory, templates.bullet, HarpoonCount);
+    namespace Game = Content::Scripts;
+    bullets = MakePool<Game::Sea::Weapons::Bullet>(factory, templates.bullet, HarpoonCount);
+    bossBullets = MakePool<Game::Sea::Boss::EnemyBullet>(factory, templates.octoBossBullet);
+    bossChaseBullets = MakePool<Game::Sea::Boss::OctoChaseBullet>(factory, templates.octoBossChaseBullet);
+    fishParticles = MakePool<Game::UI::UiParticleDrop>(factory, templates.uiParticleFish);
+    pearlParticles = MakePool<Game::UI::UiParticleDrop>(factory, templates.uiParticlePearl);
+    oxygenDrops = MakePool<Game::Sea::Oxygen::OxygenDrop>(factory, templates.oxygenDrop);
+    fishBlood = MakePool<Game::Sea::Pools::ParticleEffect>(factory, templates.particleFishBlood);
+    fireShoot = MakePool<Game::Sea::Pools::ParticleEffect>(factory, templates.particleFireShoot);
+    bossBlood = MakePool<Game::Sea::Pools::ParticleEffect>(factory, templates.particleBossBlood);
 }
 
 }  // namespace Content::Scripts::Services::Sea

@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/audio/AudioService.h"
 #include "game/cafe/ui/UIResourceView.h"
-#include "game/frame/boot/AssetFactoryService.h"
 #include "game/sea/drops/SeaDropService.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/ui/UiBossBarView.h"
 #include "game/sea/ui/UiEndBannerView.h"
 #include "game/sea/ui/UiOxygenTimer.h"
@@ -21,9 +21,6 @@
 namespace Content::Scripts::UI {
 
 namespace {
-
-// Copies of a burst kept ready; more are made when catches come quickly.
-constexpr int ReadyBursts = 3;
 
 }  // namespace
 
@@ -36,22 +33,14 @@ void MainScreenSeaView::SetData(Parts parts) {
     uiWinView = parts.uiWinView;
     uiDeadView = parts.uiDeadView;
     uiNoOxygenView = parts.uiNoOxygenView;
-    templates = std::move(parts);
+    particleParent = Engine::Ref<Engine::GameObject>(parts.particleParent ? &parts.particleParent->GetGameObject() : nullptr);
 }
 
-void MainScreenSeaView::Construct(Services::AssetFactoryService& factory, Services::AudioService* audio,
+void MainScreenSeaView::Construct(Services::Sea::SeaPoolService* pools, Services::AudioService* audio,
                                   Services::Sea::SeaDropService* drops, Sea::Oxygen::SeaOxygenService* oxygenService) {
+    seaPoolService = pools;
     audioService = audio;
     oxygen = oxygenService;
-    Engine::Transform* parent = templates.particleParent ? templates.particleParent : &GetGameObject().GetTransform();
-    if (templates.fishParticle) {
-        fishPool = std::make_unique<DropPool>(factory, templates.fishParticle, ReadyBursts, parent);
-        fishPool->SetAutoExpand(true);
-    }
-    if (templates.pearlParticle) {
-        pearlPool = std::make_unique<DropPool>(factory, templates.pearlParticle, ReadyBursts, parent);
-        pearlPool->SetAutoExpand(true);
-    }
     if (drops) drops->SetScreen(this);
 }
 
@@ -90,11 +79,13 @@ void MainScreenSeaView::AnimOxygenScale() {
 }
 
 void MainScreenSeaView::SpawnFishParticle(const Engine::Vector3& worldPos, int amountFish) {
-    SpawnBurst(fishPool.get(), fishCounter.Get(), worldPos, amountFish, curFish);
+    SpawnBurst(seaPoolService ? seaPoolService->UiParticleFishPool() : nullptr, fishCounter.Get(), worldPos, amountFish,
+               curFish);
 }
 
 void MainScreenSeaView::SpawnPearlParticle(const Engine::Vector3& worldPos, int amountPearl) {
-    SpawnBurst(pearlPool.get(), pearlCounter.Get(), worldPos, amountPearl, curPearl);
+    SpawnBurst(seaPoolService ? seaPoolService->UiParticlePearlPool() : nullptr, pearlCounter.Get(), worldPos, amountPearl,
+               curPearl);
 }
 
 void MainScreenSeaView::SpawnBurst(DropPool* pool, UIResourceView* counter, const Engine::Vector3& worldPos, int amount,
@@ -117,6 +108,9 @@ void MainScreenSeaView::SpawnBurst(DropPool* pool, UIResourceView* counter, cons
         finish();
         return;
     }
+    // A pooled burst is made outside any screen; it flies over the HUD.
+    Engine::Transform& over = particleParent ? particleParent->GetTransform() : GetGameObject().GetTransform();
+    if (burst->GetTransform().Parent() != &over) burst->GetTransform().SetParent(&over, false);
     Engine::ScreenRect target;
     if (counter) {
         Engine::RectTransform* rect = counter->Icon() ? counter->Icon()->GetGameObject().GetComponent<Engine::RectTransform>()

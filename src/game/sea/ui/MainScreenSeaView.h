@@ -25,7 +25,8 @@ class AssetFactoryService;
 class AudioService;
 namespace Sea {
 class SeaDropService;
-}
+class SeaPoolService;
+}  // namespace Sea
 }  // namespace Content::Scripts::Services
 namespace Content::Scripts::Sea::Level {
 class UiDepthProgressView;
@@ -58,15 +59,13 @@ public:
         UiEndBannerView* uiWinView = nullptr;
         UiEndBannerView* uiDeadView = nullptr;
         UiEndBannerView* uiNoOxygenView = nullptr;
-        // The bursts' looks (each carries a UiParticleDrop) and where they fly, over the HUD.
-        Engine::Prefab fishParticle;
-        Engine::Prefab pearlParticle;
+        // Where the bursts from the sea's pools fly, over the HUD.
         Engine::Transform* particleParent = nullptr;
     };
     void SetData(Parts parts);
 
     // The drop service, when there is one, sends its catch here from now on.
-    void Construct(Services::AssetFactoryService& assetFactory, Services::AudioService* audioService,
+    void Construct(Services::Sea::SeaPoolService* seaPoolService, Services::AudioService* audioService,
                    Services::Sea::SeaDropService* seaDropService,
                    Sea::Oxygen::SeaOxygenService* oxygenService = nullptr);
 
@@ -108,9 +107,8 @@ private:
     Engine::Ref<UiEndBannerView> uiWinView;
     Engine::Ref<UiEndBannerView> uiDeadView;
     Engine::Ref<UiEndBannerView> uiNoOxygenView;
-    Parts templates;
-    std::unique_ptr<DropPool> fishPool;
-    std::unique_ptr<DropPool> pearlPool;
+    Engine::Ref<Engine::GameObject> particleParent;
+    Services::Sea::SeaPoolService* seaPoolService = nullptr;
     Services::AudioService* audioService = nullptr;
     Sea::Oxygen::SeaOxygenService* oxygen = nullptr;
     int curFish = 0;

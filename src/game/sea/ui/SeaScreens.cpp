@@ -15,6 +15,7 @@
 #include "game/frame/ui/CustomFill.h"
 #include "game/frame/ui/FillScreenView.h"
 #include "game/sea/level/UiDepthProgressView.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "game/sea/transition/SeaTransitionService.h"
 #include "game/sea/ui/MainScreenSeaView.h"
 #include "game/sea/ui/SeaScreensConfig.h"
@@ -115,9 +116,14 @@ void SeaScreens::Build(Scopes::SceneContext& scene) {
     parts.uiWinView = Banner(view, "Win", config);
     parts.uiDeadView = Banner(view, "Dead", config);
     parts.uiNoOxygenView = Banner(view, "NoOxygen", config);
-    parts.fishParticle = BurstPrefab("UiParticleFish", Engine::Color{1.0f, 0.62f, 0.25f, 1.0f}, config.BurstFlightTime);
-    parts.pearlParticle = BurstPrefab("UiParticlePearl", Engine::Color{0.95f, 0.95f, 1.0f, 1.0f}, config.BurstFlightTime);
     parts.particleParent = &hud->GetTransform();
+    // The catch's bursts come from the sea's pools.
+    if (auto* pools = scene.Root.GetComponent<Services::Sea::SeaPoolService>()) {
+        Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
+        templates.uiParticleFish = BurstPrefab("UiParticleFish", Engine::Color{1.0f, 0.62f, 0.25f, 1.0f}, config.BurstFlightTime);
+        templates.uiParticlePearl = BurstPrefab("UiParticlePearl", Engine::Color{0.95f, 0.95f, 1.0f, 1.0f}, config.BurstFlightTime);
+        pools->SetTemplates(std::move(templates));
+    }
     auto* main = hud->AddComponent<MainScreenSeaView>();
     main->SetData(std::move(parts));
 

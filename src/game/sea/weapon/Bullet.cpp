@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "game/sea/boss/BossHealth.h"
 #include "game/sea/fish/Damageable.h"
 
 namespace Content::Scripts::Sea::Weapons {
@@ -19,6 +20,8 @@ void Bullet::Init(const Engine::Vector3& startPoint, const Engine::Vector3& endP
     targetLife = Engine::Ref<const Engine::Object>(life);
     targetTracked = life != nullptr;
     harpoonDamage = damage;
+    flightStart = startPoint;
+    flightEnd = endPoint;
     flying = true;
     // 1. Out of the muzzle, pointing where it flies.
     GetGameObject().SetActive(true);
@@ -38,7 +41,11 @@ void Bullet::Arrive() {
     const bool gone = targetTracked && !targetLife;
     target = nullptr;
     targetLife.Reset();
-    if (hit && !gone) hit->TakeDamage(harpoonDamage);
+    if (hit && !gone) {
+        // The boss bleeds where this harpoon came from, so its blood is placed before the hit lands.
+        if (auto* boss = dynamic_cast<Boss::BossHealth*>(hit)) boss->CalculateBlood(flightStart, flightEnd);
+        hit->TakeDamage(harpoonDamage);
+    }
     Disable();
 }
 

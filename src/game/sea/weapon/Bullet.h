@@ -43,6 +43,8 @@ private:
     Engine::Ref<const Engine::Object> targetLife;
     bool targetTracked = false;
     float harpoonDamage = 0.0f;
+    Engine::Vector3 flightStart{0.0f};
+    Engine::Vector3 flightEnd{0.0f};
     bool flying = false;
 };
 

@@ -79,7 +79,7 @@ void Weapon::ShootingUpdate(const Engine::Vector3& finishPos, Damageable* damage
     endPoint = finishPos;
     // 3. The harpoon.
     if (seaPoolService)
-        if (auto* pool = seaPoolService->BulletPool())
+        if (auto* pool = seaPoolService->PoolBullet())
             if (Bullet* bullet = pool->GetFreeElement()) bullet->Init(startPoint, endPoint, damage, damageable, life);
     // 4. The puff at the muzzle.
     if (seaPoolService)

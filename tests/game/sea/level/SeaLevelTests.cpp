@@ -15,6 +15,7 @@
 #include "game/cafe/items/InputTrigger.h"
 #include "game/frame/boot/AssetFactoryService.h"
 #include "game/frame/boot/LevelSelectorService.h"
+#include "game/sea/boss/Boss.h"
 #include "game/sea/level/SeaLayers.h"
 #include "game/sea/level/SeaLevel.h"
 #include "game/sea/level/SeaLevelProgress.h"
@@ -184,8 +185,12 @@ protected:
             parts.FinishPoint = point("Finish", {0.0f, -40.0f, 0.0f});
             parts.CavePoints = {point("Cave", {8.0f, -10.0f, 0.0f})};
             parts.SeaTransitionTrigger = trigger("Exit", {0.0f, 2.0f, 0.0f});
-            parts.BossGate = point("Gate", {0.0f, RoomTriggerY + 3.0f, 0.0f});
-            parts.BossActivateTrigger = trigger("RoomTrigger", {0.0f, RoomTriggerY, 0.0f});
+            // A boss that keeps still: the room's opening and closing is the level's own.
+            Sea::Boss::Boss::Parts guard;
+            guard.bossGate = point("Gate", {0.0f, RoomTriggerY + 3.0f, 0.0f});
+            guard.activateTrigger = trigger("RoomTrigger", {0.0f, RoomTriggerY, 0.0f});
+            parts.Boss = point("Boss", {0.0f, -38.0f, 0.0f})->AddComponent<Sea::Boss::Boss>();
+            parts.Boss->SetData(guard);
             root.AddComponent<SeaLevel>()->SetData(parts);
         };
         return prefab;
@@ -214,8 +219,8 @@ TEST_F(SeaLevelServiceTest, TheChosenLevelIsBuiltWithItsFogItsRoomOpenAndItsDept
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetGameObject().Name(), "Second");
     EXPECT_EQ(tw.World().GetSystem<Engine::RenderSettings>().fogColor, Engine::Color(0.4f, 0.5f, 0.6f, 1.0f));
-    EXPECT_FALSE(level->BossGate()->ActiveSelf());
-    EXPECT_TRUE(level->BossActivateTrigger()->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(level->Boss()->BossGate()->ActiveSelf());
+    EXPECT_TRUE(level->Boss()->ActivateTrigger()->GetGameObject().ActiveSelf());
     EXPECT_TRUE(view->IsShown());
     ASSERT_EQ(view->CaveValues().size(), 1u);
     EXPECT_FLOAT_EQ(view->CaveValues()[0], 0.25f);
@@ -243,8 +248,8 @@ TEST_F(SeaLevelServiceTest, TheBossRoomIsJoinedOnceOnLeavingItsTriggerAndReopens
     service->InitLevel();
     SeaLevel* level = service->SeaLevel();
     ASSERT_NE(level, nullptr);
-    Engine::GameObject* gate = level->BossGate();
-    InputTrigger* trigger = level->BossActivateTrigger();
+    Engine::GameObject* gate = level->Boss()->BossGate();
+    InputTrigger* trigger = level->Boss()->ActivateTrigger();
 
     SwimTo(RoomTriggerY);
     EXPECT_TRUE(trigger->IsInTrigger());

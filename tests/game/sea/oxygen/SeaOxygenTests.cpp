@@ -15,6 +15,7 @@
 #include "game/sea/oxygen/OxygenDropPrefab.h"
 #include "game/sea/oxygen/OxygenTimer.h"
 #include "game/sea/oxygen/SeaOxygenService.h"
+#include "game/sea/pools/SeaPoolService.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -78,14 +79,20 @@ protected:
 
     static Engine::Prefab BubbleTemplate() { return Sea::Oxygen::OxygenDropPrefab::Make(0.1f, {1, 1, 1, 1}); }
 
+    // The supply with the sea's pools holding `bubble` as their bubble template.
     void MakeService(Engine::Prefab bubble) {
-        service = tw.Create("Oxygen")->AddComponent<SeaOxygenService>();
+        Engine::GameObject* go = tw.Create("Oxygen");
+        auto* pools = go->AddComponent<Services::Sea::SeaPoolService>();
+        Services::Sea::SeaPoolService::Templates templates;
+        templates.oxygenDrop = std::move(bubble);
+        pools->SetTemplates(std::move(templates));
+        pools->Construct(container.Resolve<Services::AssetFactoryService>());
+        service = go->AddComponent<SeaOxygenService>();
         SeaOxygenService::Parts parts;
         parts.bonusOxygenSO.Scale = 0.5f;
-        parts.oxygenDrop = std::move(bubble);
         parts.diver = diver;
         service->SetData(std::move(parts));
-        service->Construct(*storage, upgrades, container.Resolve<Services::AssetFactoryService>(), nullptr);
+        service->Construct(*storage, upgrades, pools, nullptr);
     }
 
     int ActiveBubbles() {

@@ -15,6 +15,7 @@
 #include "game/config/AssetDatabase.h"
 #include "game/sea/GameplaySeaScope.h"
 #include "game/sea/SeaScene.h"
+#include "game/sea/boss/Boss.h"
 #include "game/sea/level/ColorRay.h"
 #include "game/sea/level/SeaLayers.h"
 #include "game/sea/level/SeaLevel.h"
@@ -61,7 +62,7 @@ TEST_F(SeaSceneTest, EveryShippedLevelIsBuiltWithItsFogCavesOpenBossRoomAndRays)
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->GetGameObject().Name(), names[static_cast<size_t>(index)]);
         EXPECT_EQ(tw.World().GetSystem<Engine::RenderSettings>().fogColor, layout.FogColor);
-        EXPECT_FALSE(level->BossGate()->ActiveSelf());
+        EXPECT_FALSE(level->Boss()->BossGate()->ActiveSelf());
         EXPECT_FALSE(layout.CavePoints.empty());
         auto* depth = tw.World().FindObjectOfType<Sea::Level::UiDepthProgressView>();
         ASSERT_NE(depth, nullptr);

@@ -48,7 +48,7 @@ TEST_F(ShippedHarpoonTest, TheDiverStandingStillBesideAFishShootsItUntilItDies) 
     ASSERT_FALSE(registry->FishList().empty());
     Sea::Weapons::Weapon* gun = diver->PlayerWeapon().CurWeapon();
     ASSERT_NE(gun, nullptr);
-    ASSERT_NE(tw.World().FindObjectOfType<Services::Sea::SeaPoolService>()->BulletPool(), nullptr);
+    ASSERT_NE(tw.World().FindObjectOfType<Services::Sea::SeaPoolService>()->PoolBullet(), nullptr);
     EXPECT_NE(diver->FinalHarpoon(), nullptr);
     EXPECT_FALSE(diver->FinalHarpoon()->Rope()->ActiveSelf());
     // A fresh save: the first evolution level's first steps.

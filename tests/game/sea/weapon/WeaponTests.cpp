@@ -90,7 +90,7 @@ protected:
     }
     int Flying() const {
         int n = 0;
-        for (const auto& b : pools->BulletPool()->Elements())
+        for (const auto& b : pools->PoolBullet()->Elements())
             if (b && b->IsFlying()) ++n;
         return n;
     }
@@ -179,7 +179,7 @@ TEST_F(WeaponTest, AHarpoonFliesAtItsSpeedToTheFiringPointAndHitsOnArrival) {
     EXPECT_EQ(gun->EndPoint(), Vector3(0.0f, 5.5f, 3.0f));
     ASSERT_EQ(Flying(), 1);
     Bullet* harpoon = nullptr;
-    for (const auto& b : pools->BulletPool()->Elements())
+    for (const auto& b : pools->PoolBullet()->Elements())
         if (b && b->IsFlying()) harpoon = b.Get();
     ASSERT_NE(harpoon, nullptr);
     // The model points along the flight (+y here).

@@ -42,10 +42,11 @@ Engine::Prefab SeaFishContent::BloodEffect() {
 
 void SeaFishContent::Build(Scopes::SceneContext& scene) {
     Engine::GameObject& services = scene.Root;
-    auto* pools = services.AddComponent<Services::Sea::SeaPoolService>();
-    Services::Sea::SeaPoolService::Templates templates;
-    templates.particleFishBlood = BloodEffect();
-    pools->SetTemplates(std::move(templates));
+    if (auto* pools = services.GetComponent<Services::Sea::SeaPoolService>()) {
+        Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
+        templates.particleFishBlood = BloodEffect();
+        pools->SetTemplates(std::move(templates));
+    }
     services.AddComponent<Services::Sea::SeaDropService>();
     services.AddComponent<Services::Sea::SeaFishService>()->SetObstacleMask(Engine::LayerMask::Of(FishLayers::Obstacles));
 

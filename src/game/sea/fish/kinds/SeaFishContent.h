@@ -11,8 +11,8 @@ struct SceneContext;
 
 namespace Content::Scripts::Sea::Fish {
 
-// The fish's share of the sea scene: the registry, the drop service and the pools on the scene's
-// service object (bound by the sea installer), the blood effect, and the spawner that puts the
+// The fish's share of the sea scene: the registry and the drop service on the scene's service
+// object (bound by the sea installer), the blood effect in the pools, and the spawner that puts the
 // chosen level's fish into the water.
 class SeaFishContent {
 public:
