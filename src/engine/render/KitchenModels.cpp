@@ -1,6 +1,7 @@
 #include "engine/render/KitchenModels.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Models.h"
 
@@ -13,11 +14,13 @@ namespace {
 const Color kCream{0.97f, 0.94f, 0.88f, 1.0f};
 const Color kSteel{0.86f, 0.88f, 0.92f, 1.0f};
 const Color kTeal{0.36f, 0.72f, 0.76f, 1.0f};
-const Color kCoral{0.96f, 0.55f, 0.45f, 1.0f};
+// Colours of surfaces that face up are chosen lit: the cafe's sun and sky brighten a flat top's
+// red by about 1.45, so a brighter red would burn out to one flat orange there.
+const Color kCoral{0.68f, 0.38f, 0.32f, 1.0f};
 const Color kCharcoal{0.2f, 0.19f, 0.21f, 1.0f};
 const Color kEmber{1.0f, 0.52f, 0.2f, 1.0f};
-const Color kBoardWood{0.9f, 0.7f, 0.45f, 1.0f};
-const Color kTopWood{0.8f, 0.58f, 0.38f, 1.0f};
+const Color kBoardWood{0.66f, 0.54f, 0.38f, 1.0f};
+const Color kTopWood{0.6f, 0.42f, 0.28f, 1.0f};
 const Color kSun{1.0f, 0.8f, 0.35f, 1.0f};
 const Color kIceBlue{0.45f, 0.72f, 0.92f, 1.0f};
 const Color kIce{0.9f, 0.97f, 1.0f, 1.0f};
@@ -115,6 +118,49 @@ void PickUpMat(GameObject& root, const Vector2& size, const Color& color) {
         const float z = -0.22f * r * static_cast<float>(i - 1);
         AddPart(root, "IconPlate", rim, kWhite, {0.0f, y, z});
         AddPart(root, "IconPlateFace", face, Math::Lerp(color, kWhite, 0.75f), {0.0f, y + 0.004f, z});
+    }
+}
+
+namespace {
+// The drawing on a mat: a flat group just over its field.
+GameObject& MatIcon(GameObject& root) {
+    GameObject* icon = root.GetWorld().CreateGameObject("Icon", &root.GetTransform());
+    icon->GetTransform().SetLocalPosition({0.0f, 0.041f, 0.0f});
+    return *icon;
+}
+// The shorter side of the mat: the drawings scale with it.
+float MatExtent(const Vector2& size) { return std::min(SafeWidth(size.x, 0.3f), SafeWidth(size.y, 0.3f)); }
+}  // namespace
+
+void FishMat(GameObject& root, const Vector2& size, const Color& color) {
+    FloorMat(root, size, color);
+    // A fat white fish seen from above, its tail a flat wedge: it reads the same from any side.
+    const float k = MatExtent(size);
+    GameObject& icon = MatIcon(root);
+    constexpr float Thin = 0.012f;  // metres: drawn on, not standing up
+    AddPart(icon, "IconBody", MeshBuilder::Sphere(0.5f, 12, 4), kWhite, {0.08f * k, 0.0f, 0.0f}, Math::Zero,
+            {0.56f * k, Thin, 0.3f * k});
+    // Laid along x with its point into the body; its flat side is the cone's width, turned upright.
+    AddPart(icon, "IconTail", MeshBuilder::Cone(0.5f, 1.0f, 3), kWhite, {-0.29f * k, 0.0f, 0.0f}, {0.0f, 0.0f, -90.0f},
+            {Thin * 2.0f, 0.22f * k, 0.36f * k});
+    AddPart(icon, "IconEye", MeshBuilder::Cylinder(0.035f * k, 0.004f, 8), color, {0.24f * k, Thin * 0.5f, 0.05f * k});
+}
+
+void WashMat(GameObject& root, const Vector2& size, const Color& color) {
+    FloorMat(root, size, color);
+    // Three bubbles of falling size, each a white ring round a pale face with a glint.
+    const float k = MatExtent(size);
+    GameObject& icon = MatIcon(root);
+    const Vector3 bubbles[] = {{-0.1f, 0.0f, -0.06f}, {0.2f, 0.0f, 0.12f}, {0.2f, 0.0f, -0.2f}};
+    const float radii[] = {0.2f, 0.13f, 0.08f};
+    const Color face = Math::Lerp(color, kWhite, 0.7f);
+    for (int i = 0; i < 3; ++i) {
+        const Vector3 at = bubbles[i] * k;
+        const float r = radii[i] * k;
+        AddPart(icon, "IconBubble", MeshBuilder::Cylinder(r, 0.012f, 18), kWhite, at);
+        AddPart(icon, "IconBubbleFace", MeshBuilder::Cylinder(r * 0.78f, 0.012f, 18), face, at + Vector3{0.0f, 0.004f, 0.0f});
+        AddPart(icon, "IconGlint", MeshBuilder::Cylinder(r * 0.2f, 0.012f, 8), kWhite,
+                at + Vector3{-0.35f * r, 0.008f, 0.35f * r});
     }
 }
 

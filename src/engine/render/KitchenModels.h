@@ -26,6 +26,11 @@ void ReadyCounter(GameObject& root, float width = 0.7f, float height = 1.0f);
 void FloorMat(GameObject& root, const Vector2& size, const Color& color);
 // A floor mat with a pile of plates drawn on it: stand here to take dishes.
 void PickUpMat(GameObject& root, const Vector2& size, const Color& color = {0.35f, 0.75f, 0.55f, 1.0f});
+// A floor mat with a fish drawn on it: bring the catch here. Part "Icon" holds the drawing.
+void FishMat(GameObject& root, const Vector2& size, const Color& color = {0.36f, 0.6f, 0.8f, 1.0f});
+// A floor mat with soap bubbles drawn on it: what is handed here goes down the sink. Part "Icon"
+// holds the drawing.
+void WashMat(GameObject& root, const Vector2& size, const Color& color = {0.55f, 0.3f, 0.26f, 1.0f});
 
 }  // namespace Models
 }  // namespace Engine

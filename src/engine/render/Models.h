@@ -42,7 +42,7 @@ inline void Person(GameObject& root, const Color& shirt) {
 void Fish(GameObject& root, const Color& color, float length = 0.8f);
 // A round cafe table for two with its chairs when asked.
 void Table(GameObject& root, const Color& top = {0.93f, 0.87f, 0.76f, 1.0f}, bool withChairs = true);
-void Chair(GameObject& root, const Color& color = {0.75f, 0.5f, 0.3f, 1.0f});
+void Chair(GameObject& root, const Color& color = {0.66f, 0.44f, 0.27f, 1.0f});
 // The ground shadow of a long prop (a desk, a counter) `width` along x and `depth` along z around
 // `centre`: a row of soft discs, one per stretch, each a child "Shadow" of the root.
 void ShadowRow(GameObject& root, float width, float depth, const Vector3& centre = Math::Zero);

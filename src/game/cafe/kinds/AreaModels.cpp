@@ -99,7 +99,7 @@ void TablesModel(Engine::Transform& holder, bool parasols) {
         Models::AddPart(*table, "Pole", Engine::MeshBuilder::Cylinder(0.04f, 2.4f, 6), {0.9f, 0.9f, 0.9f, 1.0f},
                         {0.0f, 1.2f, 0.0f});
         Models::AddPart(*table, "Shade", Engine::MeshBuilder::Cone(1.1f, 0.45f, 12),
-                        x < 0.0f ? Color{0.95f, 0.4f, 0.35f, 1.0f} : Color{0.3f, 0.7f, 0.9f, 1.0f}, {0.0f, 2.35f, 0.0f});
+                        x < 0.0f ? Color{0.68f, 0.3f, 0.27f, 1.0f} : Color{0.3f, 0.66f, 0.84f, 1.0f}, {0.0f, 2.35f, 0.0f});
     }
 }
 

@@ -123,6 +123,12 @@ GameObject* BuildSinkReceiver(Engine::World& world, const Vector3& at, float yaw
                     {0.0f, 0.45f, 0.0f});
     Models::AddPart(*basin, "Bowl", Engine::MeshBuilder::Box({0.8f, 0.12f, 0.5f}), {0.85f, 0.9f, 0.95f, 1.0f},
                     {0.0f, 0.96f, 0.0f});
+    // The hollow of the bowl and a tap over it from the back: a wash basin, not a white slab.
+    const Engine::Color steel{0.62f, 0.66f, 0.72f, 1.0f};
+    Models::AddPart(*basin, "Hollow", Engine::MeshBuilder::Box({0.64f, 0.01f, 0.36f}), {0.5f, 0.6f, 0.68f, 1.0f},
+                    {0.0f, 1.025f, 0.0f});
+    Models::AddPart(*basin, "Tap", Engine::MeshBuilder::Cylinder(0.035f, 0.3f, 8), steel, {0.0f, 1.17f, -0.29f});
+    Models::AddPart(*basin, "Spout", Engine::MeshBuilder::Box({0.06f, 0.05f, 0.22f}), steel, {0.0f, 1.3f, -0.2f});
     Models::ShadowRow(*basin, 1.2f, 0.7f);
     auto* solid = basin->AddComponent<Engine::BoxCollider>();
     solid->SetSize({1.2f, 1.0f, 0.7f});
@@ -138,8 +144,8 @@ GameObject* BuildSinkReceiver(Engine::World& world, const Vector3& at, float yaw
     auto* sinkStack = spot->AddComponent<Storage::FoodStackStorage>();
     sinkStack->SetSpawnpoint(&drain->GetTransform());
     spot->AddComponent<Items::FoodReceiver>(sinkStack, true, false);
-    Models::AddPart(*spot, "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 0.8f}), {0.9f, 0.45f, 0.35f, 1.0f},
-                    {0.0f, -0.24f, 0.0f});
+    // A coral mat with soap bubbles on it: what is handed over here goes down the sink.
+    Models::WashMat(*CafeParts::Child(spot->GetTransform(), "Mat", {0.0f, -0.25f, 0.0f}), {1.2f, 0.8f});
     return root;
 }
 

@@ -40,7 +40,8 @@ void ReceptionAssistantModel(Engine::Transform& holder) {
     Models::Person(*person, {0.3f, 0.65f, 0.6f, 1.0f});
 }
 
-// A rug under the tables and two potted palms at its ends.
+// A rug under the tables and two potted palms at its ends. The rugs are chosen lit, like the deck:
+// a redder red burns out to one flat orange in the sun.
 void DiningModel(Engine::Transform& holder, const Engine::Color& rug) {
     Models::AddPart(*CafeParts::Child(holder, "Rug", Vector3{0.0f}), "Rug", Engine::MeshBuilder::Box({6.4f, 0.02f, 3.0f}),
                     rug, {0.0f, 0.02f, 0.0f});
@@ -59,7 +60,7 @@ void DiningModel(Engine::Transform& holder, const Engine::Color& rug) {
 void RegisterServiceAreaModels(Utils::KindRegistry<AreaModel>& models) {
     models.Register("Reception", &ReceptionModel);
     models.Register("ReceptionAssistant", &ReceptionAssistantModel);
-    models.Register("DiningArea", [](Engine::Transform& h) { DiningModel(h, {0.85f, 0.35f, 0.3f, 1.0f}); });
+    models.Register("DiningArea", [](Engine::Transform& h) { DiningModel(h, {0.64f, 0.3f, 0.27f, 1.0f}); });
     models.Register("DiningAreaBlue", [](Engine::Transform& h) { DiningModel(h, {0.3f, 0.55f, 0.75f, 1.0f}); });
     models.Register("DiningAreaGreen", [](Engine::Transform& h) { DiningModel(h, {0.4f, 0.65f, 0.45f, 1.0f}); });
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/KitchenModels.h"
 #include "engine/render/Models.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -62,8 +63,8 @@ Area::BaseArea* BuildRefrigerator(GameObject& areaObject, Engine::Transform& mod
     CafeParts::Solid(*cabinet, {1.4f, 2.0f, 0.9f}, {0.0f, 1.0f, 0.0f});
     parts.storedItemConfig = data.Food.asset;
     parts.inputTrigger = CafeParts::Zone(model, "FillingSpot", {0.0f, 0.0f, -1.2f}, 1.4f);
-    Models::AddPart(parts.inputTrigger->GetGameObject(), "Mat", Engine::MeshBuilder::Box({1.2f, 0.02f, 1.2f}),
-                    {0.45f, 0.7f, 0.9f, 1.0f}, {0.0f, -0.97f, 0.0f});
+    // A cool blue mat with a fish on it: the catch goes in here.
+    Models::FishMat(*CafeParts::Child(parts.inputTrigger->GetTransform(), "Mat", {0.0f, -1.0f, 0.0f}), {1.2f, 1.2f});
     parts.progressHandler = CafeParts::Child(model, "FillingTimer", Vector3{0.0f})->AddComponent<Progress::ProgressHandler>();
     parts.storageView = CountLabel(model, {0.0f, 2.6f, 0.0f});
     parts.tutorialTarget = &parts.inputTrigger->GetTransform();

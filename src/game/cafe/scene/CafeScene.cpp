@@ -159,7 +159,9 @@ void BuildSurroundings(Engine::World& world, const CafeLayout& layout, const Caf
     deck->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     for (int i = 0; i < static_cast<int>(layout.FloorSize.y / 1.5f); ++i) {
         const float z = -hz + 0.75f + 1.5f * static_cast<float>(i);
-        const Color plank = (i % 2) ? Color{0.78f, 0.58f, 0.4f, 1.0f} : Color{0.74f, 0.54f, 0.37f, 1.0f};
+        // Pale honey wood, chosen lit like the sand: the sun and the sky brighten flat red by
+        // about 1.45, so a redder plank would burn out to one flat orange.
+        const Color plank = (i % 2) ? Color{0.62f, 0.56f, 0.42f, 1.0f} : Color{0.6f, 0.53f, 0.4f, 1.0f};
         Models::AddPart(*deck, "Plank", Engine::MeshBuilder::Box({layout.FloorSize.x, 0.1f, 1.44f}), plank,
                         {0.0f, -0.04f, z});
     }

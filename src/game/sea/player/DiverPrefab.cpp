@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/DiverPose.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Models.h"
@@ -72,12 +73,15 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning, const SO::Wea
                         {0.0f, 0.02f, 0.14f});
         Models::AddPart(*model, "Hips", MeshBuilder::RoundedBox({0.36f, 0.2f, 0.22f}, 0.06f), tuning.SuitColor,
                         {0.0f, -0.22f, 0.0f});
+        // Legs swing from the hip and fins bend at the ankle: the kick while swimming.
         for (float side : {-1.0f, 1.0f}) {
             GameObject* leg = Child(*model, side < 0 ? "LegL" : "LegR", {0.1f * side, -0.3f, 0.0f});
             Models::AddPart(*leg, "Leg", MeshBuilder::Capsule(0.08f, 0.62f), tuning.SuitColor, {0.0f, -0.3f, 0.0f});
-            Models::AddPart(*leg, "Fin", MeshBuilder::Box({0.16f, 0.04f, 0.34f}), tuning.TankColor,
-                            {0.0f, -0.62f, -0.06f}, {20.0f, 0.0f, 0.0f});
+            GameObject* ankle = Child(*leg, "Ankle", {0.0f, -0.6f, 0.0f});
+            Models::AddPart(*ankle, "Fin", MeshBuilder::Box({0.16f, 0.04f, 0.34f}), tuning.TankColor,
+                            {0.0f, -0.02f, -0.06f}, {20.0f, 0.0f, 0.0f});
         }
+        model->AddComponent<Engine::DiverPose>();
         // The free arm rests at the side.
         GameObject* armL = Child(*torso, "ArmL", {-0.27f, 0.28f, 0.0f});
         Models::AddPart(*armL, "Arm", MeshBuilder::Capsule(0.065f, 0.55f), tuning.SuitColor, {-0.04f, -0.24f, 0.04f},

@@ -15,7 +15,8 @@ namespace Content::Scripts::Player::Sea {
 // right hand, floating upright and facing the camera at rest. Parts: "Model" (what leans), under
 // it "Torso" (what the aim turns), the right arm "ShoulderR" > "ElbowR" > "HandR" holding "Gun"
 // (what reaches for the aim; the gun has one model per evolution level and turns toward the
-// target), and "AimTarget", "BonusEffect" and the exit's hidden "FinalHarpoonRope" under the root.
+// target), the legs "LegL" and "LegR" with a fin on each "Ankle" (kicked by the Model's DiverPose
+// while it swims), and "AimTarget", "BonusEffect" and the exit's hidden "FinalHarpoonRope" under the root.
 // The root carries a gravity-free rigid body with a sphere collider, the animator and the DiverBody.
 Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning, const SO::Weapons::WeaponSO& weapon,
                            const SO::Weapons::WeaponTemplateSO& gun);

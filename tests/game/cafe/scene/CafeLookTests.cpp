@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/cafe/kinds/CafeFixtures.h"
 #include "game/cafe/kinds/CafeKinds.h"
+#include "game/cafe/fridge/Refrigerator.h"
 #include "game/cafe/kinds/KitchenPrefab.h"
 #include "game/cafe/kitchen/KitchenArea.h"
 #include "game/cafe/scene/CafeAreasBuilder.h"
@@ -138,6 +139,37 @@ TEST_F(CafeLookTest, ThePickUpZoneAndTheCookingSpotHaveTheirMats) {
         EXPECT_GT(green.color.g, green.color.b);
         EXPECT_GT(warm.top, 0.0f);
         EXPECT_GT(warm.color.r, warm.color.b) << "a warm mat, not the pick-up's green";
+    }
+}
+
+// Where to pour the catch in and where to drop spare dishes: a mat lies flat on the floor under
+// the middle of each spot, cool blue for the fridge and warm for the sink, with a drawing on its
+// field that says what goes there.
+TEST_F(CafeLookTest, TheFridgeAndSinkSpotsHaveMatsWithADrawingOnThem) {
+    auto* fridge = tw.World().FindObjectOfType<Cafe::Area::Refrigerator>(true);
+    ASSERT_NE(fridge, nullptr);
+    Engine::GameObject* sink = Cafe::CafeFixtures::BuildSinkReceiver(tw.World(), {20.0f, 0.0f, 20.0f}, -90.0f);
+    struct Spot {
+        Engine::GameObject* root;
+        const char* path;
+        bool cool;
+    };
+    for (const Spot& spot : {Spot{&fridge->GetGameObject(), "ModelHolder/FillingSpot", true}, Spot{sink, "DropSpot", false}}) {
+        SCOPED_TRACE(spot.path);
+        const Engine::Transform* zone = spot.root->GetTransform().Find(spot.path);
+        ASSERT_NE(zone, nullptr);
+        const Engine::Transform* field = zone->Find("Mat/Field");
+        ASSERT_NE(field, nullptr) << "no floor mat under the spot";
+        const Vector3 floor{zone->Position().x, 0.0f, zone->Position().z};
+        const Surface mat = SurfaceUnder(*spot.root, floor + Vector3{0.0f, 0.02f, 0.0f}, 0.1f);
+        EXPECT_GT(mat.top, 0.02f) << "nothing under the middle of the spot";
+        EXPECT_LT(mat.top, 0.08f) << "the mat stands up from the floor";
+        const Engine::Color c = field->GetGameObject().GetComponent<Engine::MeshRenderer>()->SharedMaterial()->baseColor;
+        EXPECT_EQ(c.b > c.r, spot.cool) << c.r << "," << c.g << "," << c.b;
+        const Engine::Transform* icon = zone->Find("Mat/Icon");
+        ASSERT_NE(icon, nullptr) << "a plain mat";
+        EXPECT_GE(icon->GetGameObject().GetComponentsInChildren<Engine::MeshRenderer>(true).size(), 2u);
+        EXPECT_GT(icon->Position().y, field->Position().y) << "the drawing lies under the mat's field";
     }
 }
 
