@@ -2,13 +2,13 @@
 // points projected onto the picture: the broad surfaces the midday sun lies on keep their colour
 // instead of burning out to one flat orange or red.
 
-#include "../../tasks/ShippedCafe.h"
 #include "../../../../engine/render/VirtualDisplay.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "support/ShippedGameTest.h"
 
 #include <SDL2/SDL.h>
 
@@ -20,7 +20,7 @@ extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
 
 namespace {
 
-using namespace ShippedCafe;
+using namespace Content::Scripts;
 
 constexpr int W = 270, H = 480;  // the portrait window at half size
 
@@ -28,7 +28,7 @@ struct Pixel {
     int r, g, b;
 };
 
-class CafeSunPixels : public ShippedCafeTest {
+class CafeSunPixels : public TestSupport::ShippedCafeTest {
 protected:
     static void SetUpTestSuite() {
         if (!TestSupport::VirtualDisplay::XvfbInstalled()) return;
