@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using namespace Engine;
@@ -172,5 +173,20 @@ BENCHMARK(BM_PhysicsStepScaling)->ArgName("colliders")->Arg(1000)->Arg(4000)->Ar
 //   valgrind --tool=callgrind --toggle-collect='Engine::PhysicsSystem::FixedStep*' bench_Physics
 //            --benchmark_filter=Counted/colliders:16000/   (then divide by 301 steps)
 BENCHMARK(BM_PhysicsStepScaling)->Name("BM_PhysicsStepScalingCounted")->ArgName("colliders")->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// Tearing a sea down: every collider and body leaves the physics world as its object goes. The
+// per-collider figure should stay flat as the sea grows.
+void BM_SeaTeardown(benchmark::State& state) {
+    const auto colliders = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sea = std::make_unique<WideSea>(colliders);
+        state.ResumeTiming();
+        sea.reset();
+    }
+    state.counters["per_collider"] =
+        benchmark::Counter(static_cast<double>(colliders), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SeaTeardown)->ArgName("colliders")->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

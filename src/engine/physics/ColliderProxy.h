@@ -32,6 +32,8 @@ struct alignas(64) ColliderProxy {
     uint64_t changeStamp = 0;
     // Slot in the tree of its set; moving proxies are those with a body or that moved lately.
     uint32_t slot = 0;
+    // Its place in the system's list of proxies, so that leaving it costs no search and no shift.
+    uint32_t listed = 0;
     bool moving = false;
     // Listed among the system's triggers.
     bool trigger = false;

@@ -17,7 +17,7 @@ namespace Engine::PhysicsInternal {
 // creation order.
 class ColliderTrees {
 public:
-    // `proxies`: the enabled colliders in creation order, gathered from when a tree gains members.
+    // `proxies`: the enabled colliders, in any order, gathered from when a tree gains members.
     explicit ColliderTrees(const std::vector<std::unique_ptr<ColliderProxy>>& proxies) : proxies(proxies) {}
 
     // A proxy starts taking part (after its first sync), or stops.

@@ -54,6 +54,7 @@ constexpr uint64_t ReorderSteps = 64;
 }  // namespace
 
 void PhysicsSystem::Impl::OrderBodies() {
+    CloseBodyHoles();
     stepOrder.clear();
     for (Rigidbody* b : bodies) {
         const Transform& t = b->GetTransform();

@@ -37,6 +37,10 @@ void PhysicsSystem::SyncTransforms() {
     // stood. Syncing reads poses and never moves anything, so the log stays put while we walk it.
     auto& changed = impl->movedScratch;
     changed.swap(impl->moved);
+    if (!impl->forgotten.empty()) {
+        std::erase_if(changed, [&](const Transform* t) { return impl->forgotten.contains(t); });
+        impl->forgotten.clear();
+    }
     for (Transform* t : changed) {
         t->WatchChanges(&impl->moved);
         impl->ForEachProxyOn(*t, [&](ColliderProxy& p) { impl->Sync(p); });

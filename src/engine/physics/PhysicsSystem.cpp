@@ -13,7 +13,8 @@ using PhysicsInternal::ColliderProxy;
 PhysicsSystem::PhysicsSystem(World& w) : world(w), impl(std::make_unique<Impl>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
-    for (Rigidbody* b : impl->bodies) b->system = nullptr;
+    for (Rigidbody* b : impl->bodies)
+        if (b) b->system = nullptr;
     for (auto& p : impl->proxies) p->collider->system = nullptr;
 }
 
@@ -34,13 +35,15 @@ void PhysicsSystem::Add(Collider& collider) {
     collider.proxy = p.get();
     // Watched before the first read of its pose, so no change after it goes unheard.
     p->alone = ++impl->watchers[p->transform] == 1;
+    // A new object may live where a forgotten one did; an old entry for it in the log only
+    // syncs it once more.
+    if (p->alone && !impl->forgotten.empty()) impl->forgotten.erase(p->transform);
     if (!p->alone) impl->ForEachProxyOn(*p->transform, [](ColliderProxy& q) { q.alone = false; });
     p->transform->WatchChanges(&impl->moved);
     impl->Sync(*p);
     impl->trees.Join(*p, impl->step);
-    auto it = std::upper_bound(impl->proxies.begin(), impl->proxies.end(), collider.Serial(),
-                               [](uint64_t s, const std::unique_ptr<ColliderProxy>& q) { return s < q->collider->Serial(); });
-    ColliderProxy& added = **impl->proxies.insert(it, std::move(p));
+    p->listed = static_cast<uint32_t>(impl->proxies.size());
+    ColliderProxy& added = *impl->proxies.emplace_back(std::move(p));
     impl->RefreshTrigger(added);
     ++impl->membership;
 }
@@ -52,15 +55,22 @@ void PhysicsSystem::Remove(Collider& collider, bool raiseExits) {
     impl->trees.Leave(*p);
     collider.proxy = nullptr;
     if (p->body) --p->body->attachedProxies;
-    if (p->trigger) std::erase(impl->triggers, p);
+    if (p->trigger) impl->DropTrigger(*p);
     Transform* t = p->transform;
     if (auto w = impl->watchers.find(t); w != impl->watchers.end() && --w->second == 0) {
         // No collider of this system is left on the object: it may go away, so forget it.
         impl->watchers.erase(w);
         t->WatchChanges(nullptr);
-        std::erase(impl->moved, t);
+        if (impl->moved.size() <= 16) std::erase(impl->moved, t);
+        else impl->forgotten.insert(t);
     }
-    impl->proxies.erase(impl->proxies.begin() + static_cast<std::ptrdiff_t>(impl->IndexOf(*p)));
+    // The last proxy takes its place; the unique_ptr assignment frees this one.
+    const size_t at = p->listed;
+    if (at + 1 != impl->proxies.size()) {
+        impl->proxies[at] = std::move(impl->proxies.back());
+        impl->proxies[at]->listed = static_cast<uint32_t>(at);
+    }
+    impl->proxies.pop_back();
     ++impl->membership;
     impl->contacts.Drop(collider, raiseExits);
 }
@@ -77,19 +87,63 @@ void PhysicsSystem::ShapeChanged(Collider& collider) {
 void PhysicsSystem::Impl::RefreshTrigger(ColliderProxy& p) {
     const bool trigger = p.collider->IsTrigger();
     if (trigger == p.trigger) return;
-    p.trigger = trigger;
     if (!trigger) {
-        std::erase(triggers, &p);
+        DropTrigger(p);
         return;
     }
-    auto at = std::upper_bound(triggers.begin(), triggers.end(), p.serial,
-                               [](uint64_t s, const ColliderProxy* q) { return s < q->serial; });
-    triggers.insert(at, &p);
+    p.trigger = true;
+    const auto at = static_cast<size_t>(std::lower_bound(triggerSerials.begin(), triggerSerials.end(), p.serial) -
+                                        triggerSerials.begin());
+    // Switched off and on again before the next step: back into the hole it left.
+    if (at < triggers.size() && triggerSerials[at] == p.serial && !triggers[at]) {
+        triggers[at] = &p;
+        --triggerHoles;
+        return;
+    }
+    triggers.insert(triggers.begin() + static_cast<std::ptrdiff_t>(at), &p);
+    triggerSerials.insert(triggerSerials.begin() + static_cast<std::ptrdiff_t>(at), p.serial);
+}
+
+void PhysicsSystem::Impl::DropTrigger(ColliderProxy& p) {
+    p.trigger = false;
+    // A serial has one place in the list, which may be a hole it left before.
+    const auto at = static_cast<size_t>(std::lower_bound(triggerSerials.begin(), triggerSerials.end(), p.serial) -
+                                        triggerSerials.begin());
+    if (at >= triggers.size() || triggers[at] != &p) return;
+    triggers[at] = nullptr;
+    ++triggerHoles;
+}
+
+void PhysicsSystem::Impl::CloseTriggerHoles() {
+    if (triggerHoles == 0) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        if (!triggers[i]) continue;
+        triggers[kept] = triggers[i];
+        triggerSerials[kept] = triggerSerials[i];
+        ++kept;
+    }
+    triggers.resize(kept);
+    triggerSerials.resize(kept);
+    triggerHoles = 0;
+}
+
+void PhysicsSystem::Impl::CloseBodyHoles() {
+    if (bodyHoles == 0) return;
+    size_t kept = 0;
+    for (Rigidbody* b : bodies) {
+        if (!b) continue;
+        b->bodyIndex = static_cast<uint32_t>(kept);
+        bodies[kept++] = b;
+    }
+    bodies.resize(kept);
+    bodyHoles = 0;
 }
 
 void PhysicsSystem::Add(Rigidbody& body) {
     if (body.listed) return;
     body.listed = true;
+    body.bodyIndex = static_cast<uint32_t>(impl->bodies.size());
     impl->bodies.push_back(&body);
     impl->stepOrderStale = true;
     // Only colliders on the body's object and below it can move with it.
@@ -118,10 +172,25 @@ void PhysicsSystem::Add(Rigidbody& body) {
 void PhysicsSystem::Remove(Rigidbody& body) {
     if (!body.listed) return;
     body.listed = false;
-    std::erase(impl->bodies, &body);
+    if (body.bodyIndex < impl->bodies.size() && impl->bodies[body.bodyIndex] == &body) {
+        impl->bodies[body.bodyIndex] = nullptr;
+        ++impl->bodyHoles;
+    }
     impl->stepOrderStale = true;
-    // Colliders may have been moved away from under the body since; look at all of them, but
-    // only while some still move with it (none, once its own colliders went first).
+    // Its colliders are on its object or below it, unless they were moved away from under it
+    // since: look there first, and at all colliders only while some are still unaccounted for.
+    impl->walk.clear();
+    if (body.attachedProxies > 0) impl->walk.push_back(&body.GetTransform());
+    while (!impl->walk.empty() && body.attachedProxies > 0) {
+        Transform* t = impl->walk.back();
+        impl->walk.pop_back();
+        impl->ForEachProxyOn(*t, [&](ColliderProxy& p) {
+            if (p.body != &body) return;
+            p.body = nullptr;
+            --body.attachedProxies;
+        });
+        for (Transform* child : t->Children()) impl->walk.push_back(child);
+    }
     if (body.attachedProxies == 0) return;
     for (auto& p : impl->proxies)
         if (p->body == &body) p->body = nullptr;
@@ -139,6 +208,7 @@ void PhysicsSystem::FixedStep(float dt) {
     ++phase;
     ++impl->step;
     SyncTransforms();
+    impl->CloseTriggerHoles();
     impl->trees.Settle(impl->step);
     StepBodies(dt);
     impl->contacts.Step(impl->triggers, impl->trees, impl->narrow, impl->changes);

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine {
@@ -30,17 +31,30 @@ struct PhysicsSystem::Impl {
     btSphereShape querySphere{1.0f};
     btCollisionObject queryObject;
 
-    // Enabled colliders in creation order.
+    // Enabled colliders, in no particular order: one leaves by swapping the last into its place
+    // (a scene torn down would otherwise shift the whole list once per collider). Everything
+    // that reports colliders orders them by creation itself.
     std::vector<std::unique_ptr<ColliderProxy>> proxies;
-    // The triggers among them, in creation order: a step looks at what each one holds.
+    // The triggers among them, in creation order: a step looks at what each one holds. One that
+    // leaves leaves a hole, closed before the next step looks, and its
+    // creation stamp stays beside it so the list can still be searched.
     std::vector<ColliderProxy*> triggers;
+    std::vector<uint64_t> triggerSerials;
+    size_t triggerHoles = 0;
+    void CloseTriggerHoles();
     // Transforms of colliders that changed since the last sync: most of a sea stands still, and
     // finding that out should not wander through every object each step.
     std::vector<Transform*> moved;
     std::vector<Transform*> movedScratch;
+    // Transforms no collider watches any more that may still be in `moved` (their objects may be
+    // gone): a long log is filtered once at the next sync instead of searched per leaving object.
+    std::unordered_set<const Transform*> forgotten;
     // How many proxies watch each transform: the last one to leave stops the watch.
     std::unordered_map<const Transform*, uint32_t> watchers;
+    // Bodies in creation order; one that leaves leaves a hole until the next sorting.
     std::vector<Rigidbody*> bodies;
+    size_t bodyHoles = 0;
+    void CloseBodyHoles();
     // The order bodies are stepped in: near ones one after the other, so that their sweeps walk the
     // same parts of the trees while those are in the cache. Bodies of one hierarchy keep their
     // creation order among themselves (a parent carries its children before they move), and
@@ -79,17 +93,10 @@ struct PhysicsSystem::Impl {
     // Scratch of walks over an object tree.
     std::vector<Transform*> walk;
 
-    // The place of a listed proxy in `proxies`.
-    size_t IndexOf(const ColliderProxy& p) const {
-        auto it = std::lower_bound(proxies.begin(), proxies.end(), p.serial,
-                                   [](const std::unique_ptr<ColliderProxy>& q, uint64_t s) { return q->serial < s; });
-        return static_cast<size_t>(it - proxies.begin());
-    }
-
+    // The collider's proxy when it is one of ours.
     ColliderProxy* Find(const Collider& c) {
-        auto it = std::lower_bound(proxies.begin(), proxies.end(), c.Serial(),
-                                   [](const std::unique_ptr<ColliderProxy>& p, uint64_t s) { return p->collider->Serial() < s; });
-        return it != proxies.end() && (*it)->collider == &c ? it->get() : nullptr;
+        ColliderProxy* p = c.proxy;
+        return p && p->listed < proxies.size() && proxies[p->listed].get() == p ? p : nullptr;
     }
 
     // Brings the proxy's Bullet object (shape and place) and its tree box up to date with its
@@ -100,6 +107,8 @@ struct PhysicsSystem::Impl {
     size_t ForEachProxyOn(Transform& t, Visit&& visit);
     // Keeps `triggers` in step with the proxy's collider.
     void RefreshTrigger(ColliderProxy& p);
+    // Takes the proxy off `triggers`.
+    void DropTrigger(ColliderProxy& p);
 };
 
 template <class Visit>

@@ -78,6 +78,8 @@ private:
     // Its own solid collider as the system last found it, and the system's membership count then.
     PhysicsInternal::ColliderProxy* solid = nullptr;
     uint64_t solidAt = 0;
+    // Its place in the system's list of bodies while listed.
+    uint32_t bodyIndex = 0;
     bool listed = false;
     bool isKinematic = false;
     bool useGravity = false;

@@ -125,6 +125,8 @@ void TriggerContacts::Step(const std::vector<ColliderProxy*>& triggers, Collider
         if (old.alive && old.entered) exits.push_back({Ref<Collider>(old.trigger), Ref<Collider>(old.other)});
     }
     contacts.swap(nextContacts);
+    ++contactsVersion;
+    ended = 0;
     dirty = false;
 
     ++dispatchDepth;
@@ -144,7 +146,7 @@ void TriggerContacts::Step(const std::vector<ColliderProxy*>& triggers, Collider
         Raise(Ref<Collider>(t), Ref<Collider>(o), TriggerCall::Enter);
     }
     --dispatchDepth;
-    Compact();
+    Compact(true);
 }
 
 void TriggerContacts::RaiseStays() {
@@ -155,28 +157,72 @@ void TriggerContacts::RaiseStays() {
         if (c.alive && c.entered) Raise(Ref<Collider>(c.trigger), Ref<Collider>(c.other), TriggerCall::Stay);
     }
     --dispatchDepth;
-    Compact();
+    Compact(true);
+}
+
+void TriggerContacts::ContactsOf(const Collider& collider, std::vector<uint32_t>& out) {
+    if (dropsVersion != contactsVersion) {
+        dropsVersion = contactsVersion;
+        dropsSince = 0;
+    }
+    // One collider leaving looks through the list; a second one before it changes (a scene torn
+    // down) pays for an index by the other side, and every one after that searches.
+    if (++dropsSince < 2) {
+        for (size_t i = 0; i < contacts.size(); ++i)
+            if (contacts[i].trigger == &collider || contacts[i].other == &collider) out.push_back(static_cast<uint32_t>(i));
+        return;
+    }
+    if (byOtherVersion != contactsVersion || byOther.size() != contacts.size()) {
+        byOther.resize(contacts.size());
+        for (size_t i = 0; i < byOther.size(); ++i) byOther[i] = static_cast<uint32_t>(i);
+        std::stable_sort(byOther.begin(), byOther.end(),
+                         [&](uint32_t a, uint32_t b) { return contacts[a].otherSerial < contacts[b].otherSerial; });
+        byOtherVersion = contactsVersion;
+    }
+    const uint64_t serial = collider.Serial();
+    // As a trigger: the list is ordered by the trigger's creation.
+    auto first = std::lower_bound(contacts.begin(), contacts.end(), serial,
+                                  [](const Contact& c, uint64_t s) { return c.triggerSerial < s; });
+    for (auto it = first; it != contacts.end() && it->triggerSerial == serial; ++it)
+        if (it->trigger == &collider) out.push_back(static_cast<uint32_t>(it - contacts.begin()));
+    // As what a trigger holds.
+    auto other = std::lower_bound(byOther.begin(), byOther.end(), serial,
+                                  [&](uint32_t i, uint64_t s) { return contacts[i].otherSerial < s; });
+    for (; other != byOther.end() && contacts[*other].otherSerial == serial; ++other)
+        if (contacts[*other].other == &collider && contacts[*other].trigger != &collider) out.push_back(*other);
 }
 
 void TriggerContacts::Drop(Collider& collider, bool raiseExits) {
+    // Callbacks below may take more colliders out; each call keeps its own stretch of places,
+    // and the list of contacts keeps its places until compacted, which waits for the callbacks.
+    const size_t mine = dropping.size();
+    ContactsOf(collider, dropping);
     ++dispatchDepth;
-    for (size_t i = 0; i < contacts.size(); ++i) {
-        Contact& c = contacts[i];
-        if (!c.alive || (c.trigger != &collider && c.other != &collider)) continue;
+    for (size_t k = mine; k < dropping.size(); ++k) {
+        Contact& c = contacts[dropping[k]];
+        if (!c.alive) continue;
         c.alive = false;
+        ++ended;
         dirty = true;
-        if (c.entered && raiseExits) Raise(Ref<Collider>(c.trigger), Ref<Collider>(c.other), TriggerCall::Exit);
+        if (c.entered && raiseExits) {
+            const Contact ending = c;
+            Raise(Ref<Collider>(ending.trigger), Ref<Collider>(ending.other), TriggerCall::Exit);
+        }
     }
     --dispatchDepth;
+    dropping.resize(mine);
     // A collider torn down without callbacks must not be reached by queued exits.
     if (!raiseExits)
         std::erase_if(exits, [&](const ContactEvent& e) { return e.trigger == &collider || e.other == &collider; });
-    Compact();
+    Compact(false);
 }
 
-void TriggerContacts::Compact() {
+void TriggerContacts::Compact(bool always) {
     if (dispatchDepth > 0 || !dirty) return;
+    if (!always && ended * 2 < contacts.size()) return;
     std::erase_if(contacts, [](const Contact& c) { return !c.alive; });
+    ++contactsVersion;
+    ended = 0;
     dirty = false;
 }
 

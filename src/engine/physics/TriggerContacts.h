@@ -62,10 +62,22 @@ private:
         }
     };
 
-    void Compact();
-
-    // Ordered by (trigger, other) creation.
+    // Erases ended contacts; unless `always`, only once they are at least half of the list, so
+    // that a scene torn down collider by collider does not shift the list each time.
+    void Compact(bool always);
+    // Places in `contacts` of those the collider is part of, appended to `out`.
+    void ContactsOf(const Collider& collider, std::vector<uint32_t>& out);
+    // Ordered by (trigger, other) creation; ended ones stay in place until compacted.
     std::vector<Contact> contacts;
+    size_t ended = 0;
+    // Places in `contacts` by the other collider's creation, built once several colliders leave
+    // between two changes of the list; `contactsVersion` counts those changes.
+    std::vector<uint32_t> byOther;
+    uint64_t contactsVersion = 0;
+    uint64_t byOtherVersion = 0;
+    uint64_t dropsVersion = 0;
+    int dropsSince = 0;
+    std::vector<uint32_t> dropping;
     std::vector<Contact> nextContacts;
     std::vector<ContactEvent> exits;
     std::vector<Collider*> found;

@@ -130,3 +130,59 @@ TEST_F(BookkeepingTest, CollidersLeavingInAnyOrderLeaveTheRestFindable) {
     expected.insert(std::find(expected.begin(), expected.end(), balls[20]), balls[19]);
     EXPECT_EQ(physics.OverlapSphere({2, 0, 0}, 0.1f), expected);
 }
+
+// Bodies leave from the middle of a school, some with their objects, some leaving their colliders
+// behind as scenery: the rest swim on, and what is left behind stops a swimmer like any rock.
+TEST_F(BookkeepingTest, BodiesLeavingFromTheMiddleLeaveTheRestSwimming) {
+    std::vector<Rigidbody*> fish;
+    std::vector<SphereCollider*> bodies;
+    for (int i = 0; i < 10; ++i) {
+        bodies.push_back(Ball({0, 0, 3.0f * static_cast<float>(i)}, 0.3f));
+        fish.push_back(bodies.back()->GetGameObject().AddComponent<Rigidbody>());
+        fish.back()->SetVelocity({1, 0, 0});
+    }
+    tw.Step();
+    std::vector<float> before;
+    for (SphereCollider* s : bodies) before.push_back(s->GetTransform().Position().x);
+    // Fish 2 and 7 lose their bodies only; fish 5 goes whole.
+    tw.World().Destroy(fish[2]);
+    tw.World().Destroy(fish[7]);
+    tw.World().Destroy(&fish[5]->GetGameObject());
+    tw.Step();
+    const Vector3 rock = bodies[7]->GetTransform().Position();
+    tw.Step(30);
+    for (int i : {0, 1, 3, 4, 6, 8, 9})
+        EXPECT_GT(bodies[static_cast<size_t>(i)]->GetTransform().Position().x, before[static_cast<size_t>(i)] + 0.4f) << "fish " << i;
+    // Left behind, fish 2 swims no further.
+    EXPECT_LT(bodies[2]->GetTransform().Position().x, before[2] + 0.05f);
+    EXPECT_EQ(physics.ColliderCount(), 9u);
+    // A swimmer aimed at what fish 7 left behind stops short of it.
+    GameObject* swimmer = tw.Create("Swimmer");
+    swimmer->GetTransform().SetPosition(rock + Vector3{-2, 0, 0});
+    swimmer->AddComponent<SphereCollider>()->SetRadius(0.3f);
+    swimmer->AddComponent<Rigidbody>()->SetVelocity({3, 0, 0});
+    tw.Step(60);
+    EXPECT_LT(swimmer->GetTransform().Position().x, rock.x - 0.55f);
+    EXPECT_EQ(physics.OverlapSphere(rock, 0.05f), std::vector<Collider*>{bodies[7]});
+}
+
+// Many colliders moved by hand and half of them destroyed in the same frame, before the physics
+// world looked at what moved: the rest are found where they went, and nothing reaches the gone.
+TEST_F(BookkeepingTest, CollidersMovedAndDestroyedInOneFrameLeaveTheRestWhereTheyWent) {
+    std::vector<SphereCollider*> balls;
+    for (int i = 0; i < 60; ++i) balls.push_back(Ball({2.0f * static_cast<float>(i), 0, 0}, 0.4f));
+    tw.Step();
+    for (SphereCollider* b : balls) b->GetTransform().SetPosition(b->GetTransform().Position() + Vector3{0, 5, 0});
+    for (size_t i = 0; i < balls.size(); i += 2) tw.World().DestroyImmediate(&balls[i]->GetGameObject());
+    // A newcomer, perhaps where a gone one lived, moved in the same frame too.
+    SphereCollider* late = Ball({0, 0, 0}, 0.4f);
+    late->GetTransform().SetPosition({0, 9, 0});
+    tw.Step();
+    for (size_t i = 1; i < balls.size(); i += 2) {
+        const Vector3 at{2.0f * static_cast<float>(i), 5, 0};
+        EXPECT_EQ(physics.OverlapSphere(at, 0.1f), std::vector<Collider*>{balls[i]}) << "ball " << i;
+        EXPECT_TRUE(physics.OverlapSphere(at - Vector3{0, 5, 0}, 0.1f).empty()) << "ball " << i;
+    }
+    EXPECT_EQ(physics.OverlapSphere({0, 9, 0}, 0.1f), std::vector<Collider*>{late});
+    EXPECT_EQ(physics.ColliderCount(), 31u);
+}

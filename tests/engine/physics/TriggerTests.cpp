@@ -290,3 +290,43 @@ TEST_F(TriggerTest, AStillPairFollowsTheFirstChangeOfEitherSide) {
         EXPECT_EQ(log->Count("Exit:Ball"), 1);
     }
 }
+
+// Zones go away from the middle of the list and come back (some destroyed, some switched off and
+// on, one turned solid and trigger again) in one frame: enters still come zone by zone in the order
+// the zones were made.
+TEST_F(TriggerTest, ZonesLeavingAndComingBackKeepCallbacksInCreationOrder) {
+    struct Recorder : Component {
+        std::vector<std::string>* order = nullptr;
+        // The zones overlap and meet each other too; only the mover's arrival is of interest.
+        void OnTriggerEnter(Collider& o) override {
+            if (o.GetGameObject().Name() == "Mover") order->push_back(GetGameObject().Name());
+        }
+    };
+    std::vector<std::string> order;
+    std::vector<BoxCollider*> zones;
+    for (int i = 0; i < 8; ++i) {
+        GameObject* zone = tw.Create(("Z" + std::to_string(i)).c_str());
+        auto* box = zone->AddComponent<BoxCollider>();
+        box->SetSize({2, 2, 2});
+        box->SetIsTrigger(true);
+        zone->AddComponent<Recorder>()->order = &order;
+        zones.push_back(box);
+    }
+    tw.Step();
+    tw.World().DestroyImmediate(&zones[1]->GetGameObject());
+    zones[6]->SetEnabled(false);
+    zones[2]->SetIsTrigger(false);
+    tw.World().DestroyImmediate(&zones[4]->GetGameObject());
+    zones[6]->SetEnabled(true);
+    zones[2]->SetIsTrigger(true);
+    // Zone 7 goes, comes back into its own place and goes again.
+    zones[7]->SetEnabled(false);
+    zones[7]->SetEnabled(true);
+    zones[7]->SetEnabled(false);
+    tw.Step();
+    MakeMover(Mover::Transform, {0, 0, 0}, 0, 0.0f);
+    tw.Step(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"Z0", "Z2", "Z3", "Z5", "Z6"}));
+    EXPECT_EQ(moverLog->Count("Enter:Z6"), 1);
+    EXPECT_EQ(moverLog->Count("Enter:Z7"), 0);
+}
