@@ -35,6 +35,9 @@ struct alignas(64) ColliderProxy {
     // Its place in the system's list of proxies, so that leaving it costs no search and no shift.
     uint32_t listed = 0;
     bool moving = false;
+    // Carried by a dynamic body the system steps: other bodies' sweeps pass through it, so it
+    // sits in a tree of its own that they need not walk.
+    bool swimmer = false;
     // Listed among the system's triggers.
     bool trigger = false;
     bool synced = false;

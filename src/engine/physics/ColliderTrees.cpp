@@ -2,11 +2,11 @@
 
 namespace Engine::PhysicsInternal {
 
-void ColliderTrees::Rebuild(QuerySet& set, bool isMoving) {
+void ColliderTrees::Rebuild(QuerySet& set) {
     if (set.grown) {
         set.members.clear();
         for (auto& up : proxies)
-            if (up->moving == isMoving) set.members.push_back(up.get());
+            if (&SetOf(*up) == &set) set.members.push_back(up.get());
     } else {
         std::erase(set.members, nullptr);
     }
@@ -43,7 +43,15 @@ void ColliderTrees::StartsMoving(ColliderProxy& p) {
     if (p.moving) return;
     Leave(p);
     p.moving = true;
-    Grow(moving);
+    Grow(SetOf(p));
+}
+
+void ColliderTrees::SetSwimmer(ColliderProxy& p, bool swimmer) {
+    if (p.swimmer == swimmer) return;
+    // Only moving colliders are split by it.
+    if (p.moving) Leave(p);
+    p.swimmer = swimmer;
+    if (p.moving) Grow(SetOf(p));
 }
 
 void ColliderTrees::BoundsChanged(ColliderProxy& p, bool moved, uint64_t step) {
@@ -51,7 +59,7 @@ void ColliderTrees::BoundsChanged(ColliderProxy& p, bool moved, uint64_t step) {
     if (moved && !p.moving) {
         Leave(p);
         p.moving = true;
-        Grow(moving);
+        Grow(SetOf(p));
         return;
     }
     QuerySet& set = SetOf(p);

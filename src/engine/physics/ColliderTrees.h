@@ -11,9 +11,11 @@
 namespace Engine::PhysicsInternal {
 
 // The broad phase: which colliders' bounds meet a box or a segment. Colliders that stand still
-// (the reef, the cafe) and colliders that move (bodies, anything moved lately) are kept in
-// separate trees: the big one is rebuilt only when its members change, the small one is refitted
-// to its members every sync and rebuilt only once refitting has left it loose. Candidates come oldest first, so every query and trigger sees colliders in
+// (the reef, the cafe), colliders of dynamic bodies (swimmers) and other colliders that move
+// (kinematic bodies, anything moved lately) are kept in separate trees: the still one is rebuilt
+// only when its members change, the others are refitted to their members every sync and rebuilt
+// only once refitting has left them loose. A body's sweep passes through swimmers, so it may
+// leave their tree out. Candidates come oldest first, so every query and trigger sees colliders in
 // creation order.
 class ColliderTrees {
 public:
@@ -25,15 +27,18 @@ public:
     void Leave(ColliderProxy& p);
     // The proxy gained a rigid body: it will move, so it leaves the still tree from now on.
     void StartsMoving(ColliderProxy& p);
+    // Whether the proxy is carried by a dynamic body the system steps.
+    void SetSwimmer(ColliderProxy& p, bool swimmer);
     // The proxy's bounds changed: it moved, or only its shape changed (a resize in place).
     void BoundsChanged(ColliderProxy& p, bool moved, uint64_t step);
     // Colliders without a body that have not moved for a while go back to the still tree.
     void Settle(uint64_t step);
 
-    // Colliders whose bounds meet `box` and pass `accept`, oldest first. The list is reused by
-    // the next query.
+    // Colliders whose bounds meet `box` and pass `accept`, oldest first; with `passSwimmers`,
+    // only for a caller whose `accept` refuses every swimmer anyway, swimmers are not looked at.
+    // The list is reused by the next query.
     template <class Accept>
-    std::vector<ColliderProxy*>& Candidates(const Aabb& box, Accept&& accept) {
+    std::vector<ColliderProxy*>& Candidates(const Aabb& box, Accept&& accept, bool passSwimmers = false) {
         Prepare();
         candidates.clear();
         auto visit = [&](const QuerySet& set) {
@@ -44,6 +49,7 @@ public:
         };
         visit(still);
         visit(moving);
+        if (!passSwimmers) visit(swimming);
         SortBySerial(candidates);
         return candidates;
     }
@@ -63,6 +69,7 @@ public:
         };
         visit(still);
         visit(moving);
+        visit(swimming);
         SortBySerial(candidates);
         return candidates;
     }
@@ -85,10 +92,11 @@ public:
     template <class Accept>
     void MovingCandidates(const Aabb& box, Accept&& accept, std::vector<ColliderProxy*>& out) {
         Prepare();
-        moving.tree.Query(box, [&](uint32_t i) {
-            ColliderProxy* p = moving.members[i];
-            if (p && accept(*p)) out.push_back(p);
-        });
+        for (const QuerySet* set : {&moving, &swimming})
+            set->tree.Query(box, [&](uint32_t i) {
+                ColliderProxy* p = set->members[i];
+                if (p && accept(*p)) out.push_back(p);
+            });
     }
     static void SortBySerial(std::vector<ColliderProxy*>& list) {
         std::sort(list.begin(), list.end(), [](const ColliderProxy* a, const ColliderProxy* b) { return a->serial < b->serial; });
@@ -112,16 +120,18 @@ private:
 
     // Brings both trees up to date with their members; every query starts here.
     void Prepare() {
-        if (still.stale) Rebuild(still, false);
-        if (moving.stale) Rebuild(moving, true);
+        if (still.stale) Rebuild(still);
+        if (moving.stale) Rebuild(moving);
+        if (swimming.stale) Rebuild(swimming);
     }
-    void Rebuild(QuerySet& set, bool isMoving);
-    QuerySet& SetOf(const ColliderProxy& p) { return p.moving ? moving : still; }
+    void Rebuild(QuerySet& set);
+    QuerySet& SetOf(const ColliderProxy& p) { return !p.moving ? still : p.swimmer ? swimming : moving; }
     static void Grow(QuerySet& set) { set.stale = set.grown = true; }
 
     const std::vector<std::unique_ptr<ColliderProxy>>& proxies;
     QuerySet still;
     QuerySet moving;
+    QuerySet swimming;
     std::vector<ColliderProxy*> candidates;
 };
 

@@ -71,12 +71,29 @@ void PhysicsSystem::Impl::OrderBodies() {
 
 void PhysicsSystem::StepBodies(float dt) {
     bool regroup = impl->stepOrderStale || impl->step - impl->stepOrderAt >= ReorderSteps;
+    // Swimmers are the colliders of listed dynamic bodies; they let every body through only while
+    // every such body is awake (a sleeping object's body stops others), which nothing here changes.
+    auto awake = [](const Rigidbody& b) { return b.isKinematic || b.IsActiveAndEnabled(); };
+    bool allAwake = true;
     // A body put under another object since the last sorting must not overtake its new parent.
     for (size_t i = 0; !regroup && i < impl->stepOrder.size(); ++i) {
-        if (i + 8 < impl->stepOrder.size()) __builtin_prefetch(impl->stepOrder[i + 8].transform);
+        if (i + 8 < impl->stepOrder.size()) {
+            __builtin_prefetch(impl->stepOrder[i + 8].transform);
+            __builtin_prefetch(impl->stepOrder[i + 8].body);
+        }
         regroup = RootOf(*impl->stepOrder[i].transform) != impl->stepOrder[i].root;
+        allAwake = allAwake && awake(*impl->stepOrder[i].body);
     }
-    if (regroup) impl->OrderBodies();
+    if (regroup) {
+        impl->OrderBodies();
+        allAwake = std::all_of(impl->stepOrder.begin(), impl->stepOrder.end(),
+                               [&](const Impl::Stepping& s) { return awake(*s.body); });
+    }
+    impl->sweep.swimmersPassable = allAwake;
+    struct Passable {
+        PhysicsInternal::ShapeSweep& sweep;
+        ~Passable() { sweep.swimmersPassable = false; }
+    } passable{impl->sweep};
     // Bodies never raise callbacks here, so the list stays as it is while they move.
     const auto& order = impl->stepOrder;
     for (size_t i = 0; i < order.size(); ++i) {

@@ -29,6 +29,7 @@ void PhysicsSystem::Add(Collider& collider) {
     p->body = collider.AttachedRigidbody();
     if (p->body && !p->body->listed) p->body = nullptr;
     if (p->body) ++p->body->attachedProxies;
+    p->swimmer = p->body && !p->body->isKinematic;
     p->object.setUserPointer(p.get());
     p->serial = collider.Serial();
     p->transform = &collider.GetTransform();
@@ -162,6 +163,7 @@ void PhysicsSystem::Add(Rigidbody& body) {
                 p->body = nearest;
                 if (nearest) ++nearest->attachedProxies;
             }
+            impl->RefreshSwimmer(*p);
             // A collider that gained a body will move: keep it out of the still tree from now on.
             if (p->body) impl->trees.StartsMoving(*p);
         }
@@ -179,22 +181,16 @@ void PhysicsSystem::Remove(Rigidbody& body) {
     impl->stepOrderStale = true;
     // Its colliders are on its object or below it, unless they were moved away from under it
     // since: look there first, and at all colliders only while some are still unaccounted for.
-    impl->walk.clear();
-    if (body.attachedProxies > 0) impl->walk.push_back(&body.GetTransform());
-    while (!impl->walk.empty() && body.attachedProxies > 0) {
-        Transform* t = impl->walk.back();
-        impl->walk.pop_back();
-        impl->ForEachProxyOn(*t, [&](ColliderProxy& p) {
-            if (p.body != &body) return;
-            p.body = nullptr;
-            --body.attachedProxies;
-        });
-        for (Transform* child : t->Children()) impl->walk.push_back(child);
-    }
-    if (body.attachedProxies == 0) return;
-    for (auto& p : impl->proxies)
-        if (p->body == &body) p->body = nullptr;
+    impl->ForEachProxyOf(body, [&](ColliderProxy& p) {
+        p.body = nullptr;
+        impl->RefreshSwimmer(p);
+    });
     body.attachedProxies = 0;
+}
+
+void PhysicsSystem::KinematicChanged(Rigidbody& body) {
+    if (!body.listed) return;
+    impl->ForEachProxyOf(body, [&](ColliderProxy& p) { impl->RefreshSwimmer(p); });
 }
 
 void PhysicsSystem::BeginFrame() { ++phase; }

@@ -76,6 +76,7 @@ public:
     void ShapeChanged(Collider& collider);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
+    void KinematicChanged(Rigidbody& body);
     CollisionFlags Move(CharacterController& controller, const Vector3& delta, Vector3& moved);
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/physics/ColliderTrees.h"
 #include "engine/physics/NarrowPhase.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/ShapeSweep.h"
 #include "engine/physics/TriggerContacts.h"
 
@@ -107,9 +108,37 @@ struct PhysicsSystem::Impl {
     size_t ForEachProxyOn(Transform& t, Visit&& visit);
     // Keeps `triggers` in step with the proxy's collider.
     void RefreshTrigger(ColliderProxy& p);
+    // Keeps the proxy's tree in step with its body: carried by a dynamic body the system steps, or not.
+    void RefreshSwimmer(ColliderProxy& p) {
+        trees.SetSwimmer(p, p.body && p.body->listed && !p.body->isKinematic);
+    }
+    // Calls visit(proxy) for every proxy whose body is `body`: those on and below its object
+    // first, and all of them only while some are still unaccounted for (moved away from under it).
+    template <class Visit>
+    void ForEachProxyOf(Rigidbody& body, Visit&& visit);
     // Takes the proxy off `triggers`.
     void DropTrigger(ColliderProxy& p);
 };
+
+template <class Visit>
+void PhysicsSystem::Impl::ForEachProxyOf(Rigidbody& body, Visit&& visit) {
+    int left = body.attachedProxies;
+    walk.clear();
+    if (left > 0) walk.push_back(&body.GetTransform());
+    while (!walk.empty() && left > 0) {
+        Transform* t = walk.back();
+        walk.pop_back();
+        ForEachProxyOn(*t, [&](ColliderProxy& p) {
+            if (p.body != &body) return;
+            --left;
+            visit(p);
+        });
+        for (Transform* child : t->Children()) walk.push_back(child);
+    }
+    if (left <= 0) return;
+    for (auto& p : proxies)
+        if (p->body == &body) visit(*p);
+}
 
 template <class Visit>
 size_t PhysicsSystem::Impl::ForEachProxyOn(Transform& t, Visit&& visit) {

@@ -75,7 +75,10 @@ void Rigidbody::SetMass(float value) {
 }
 
 void Rigidbody::SetIsKinematic(bool value) {
+    const bool changed = isKinematic != value;
     isKinematic = value;
+    // A kinematic body stops other bodies, a dynamic one lets them through.
+    if (changed && system) system->KinematicChanged(*this);
     if (value) {
         pendingAcceleration = Vector3{0.0f};
         pendingAngularAcceleration = Vector3{0.0f};

@@ -56,6 +56,7 @@ Vector3 ShapeSweep::Move(ColliderProxy& p, const Vector3& delta, uint32_t mask, 
     btVector3 pos = start.getOrigin();
     btVector3 remaining = ToBt(delta);
     const GameObject& owner = p.collider->GetGameObject();
+    const bool passSwimmers = skipMovingBodies && swimmersPassable;
     for (int i = 0; i < MoveIterations; ++i) {
         btScalar len = remaining.length();
         if (len < 1e-6f) break;
@@ -68,7 +69,7 @@ Vector3 ShapeSweep::Move(ColliderProxy& p, const Vector3& delta, uint32_t mask, 
         Aabb swept = Aabb{FromBt(lo0), FromBt(hi0)}.Union({FromBt(lo1), FromBt(hi1)});
         for (ColliderProxy* other : trees.Candidates(swept, [&](const ColliderProxy& o) {
                  return &o != &p && Blocks(o, owner, mask, skipMovingBodies);
-             })) {
+             }, passSwimmers)) {
             if (cb.m_closestHitFraction == 0.0f) break;
             btCollisionWorld::objectQuerySingle(p.shape.get(), from, to, &other->object, other->object.getCollisionShape(),
                                                 other->object.getWorldTransform(), cb, 0.0f);
@@ -98,7 +99,7 @@ Vector3 ShapeSweep::Move(ColliderProxy& p, const Vector3& delta, uint32_t mask, 
         cb.self = &p.object;
         narrow.ContactTests(p.object, trees.Candidates(BoundsOf(p.object), [&](const ColliderProxy& o) {
                                 return &o != &p && Blocks(o, owner, mask, skipMovingBodies);
-                            }),
+                            }, passSwimmers),
                             cb);
         if (cb.deepest >= 0.0f) break;
         pos += cb.push + cb.push.normalized() * SkinWidth;

@@ -25,6 +25,9 @@ public:
     // gets the normal of the last surface met, `flags` the sides that touched (either may be null).
     // With `mayOverlap` false the start is known to be clear, so a sweep without hits needs no check.
     // The proxy's Bullet object ends at the new place; the trees learn it at the caller's next sync.
+    // Set by the system while it steps bodies and every body it steps is awake: then a body's
+    // sweep, which passes through dynamic bodies, need not look at them at all.
+    bool swimmersPassable = false;
     Vector3 Move(ColliderProxy& p, const Vector3& delta, uint32_t mask, bool skipMovingBodies, Vector3* lastNormal,
                  CollisionFlags* flags, bool mayOverlap = true);
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace Engine;
@@ -185,4 +186,64 @@ TEST_F(BookkeepingTest, CollidersMovedAndDestroyedInOneFrameLeaveTheRestWhereThe
     }
     EXPECT_EQ(physics.OverlapSphere({0, 9, 0}, 0.1f), std::vector<Collider*>{late});
     EXPECT_EQ(physics.ColliderCount(), 31u);
+}
+
+// A body's sweep passes through dynamic bodies and stops at everything else that carries a
+// collider: a kinematic body, one switched to kinematic and back, a body switched off (its collider
+// stays as scenery) and a collider whose own body sleeps while its parent's swims.
+TEST_F(BookkeepingTest, SwimmersPassDynamicBodiesOnlyWhateverTheirBodiesWent) {
+    struct Case {
+        const char* name;
+        std::function<void(TestSupport::TestWorld&, GameObject& boat, Rigidbody& body)> change;
+        bool blocks;
+    };
+    const std::vector<Case> cases = {
+        {"dynamic", [](TestSupport::TestWorld&, GameObject&, Rigidbody&) {}, false},
+        {"made kinematic", [](TestSupport::TestWorld&, GameObject&, Rigidbody& b) { b.SetIsKinematic(true); }, true},
+        {"kinematic and back",
+         [](TestSupport::TestWorld& w, GameObject&, Rigidbody& b) {
+             b.SetIsKinematic(true);
+             w.Step();
+             b.SetIsKinematic(false);
+         },
+         false},
+        {"body switched off", [](TestSupport::TestWorld&, GameObject&, Rigidbody& b) { b.SetEnabled(false); }, true},
+        {"body switched off and on",
+         [](TestSupport::TestWorld& w, GameObject&, Rigidbody& b) {
+             b.SetEnabled(false);
+             w.Step();
+             b.SetEnabled(true);
+         },
+         false},
+        {"own body asleep under a swimming parent",
+         [](TestSupport::TestWorld& w, GameObject& boat, Rigidbody&) {
+             // The boat's own collider goes; a mast with a switched-off body of its own stays.
+             boat.GetComponent<SphereCollider>()->SetEnabled(false);
+             GameObject* mast = w.Create("Mast", &boat.GetTransform());
+             mast->AddComponent<SphereCollider>()->SetRadius(0.5f);
+             mast->AddComponent<Rigidbody>()->SetEnabled(false);
+             // The boat's body claims what is below it again.
+             boat.GetComponent<Rigidbody>()->SetEnabled(false);
+             boat.GetComponent<Rigidbody>()->SetEnabled(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestSupport::TestWorld w;
+        GameObject* boat = w.Create("Boat");
+        boat->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        auto* body = boat->AddComponent<Rigidbody>();
+        w.Step();
+        c.change(w, *boat, *body);
+        w.Step();
+        GameObject* swimmer = w.Create("Swimmer");
+        swimmer->GetTransform().SetPosition({-2, 0, 0});
+        swimmer->AddComponent<SphereCollider>()->SetRadius(0.2f);
+        swimmer->AddComponent<Rigidbody>()->SetVelocity({3, 0, 0});
+        w.Step(60);
+        const float x = swimmer->GetTransform().Position().x;
+        if (c.blocks) EXPECT_LT(x, -0.65f);
+        else EXPECT_GT(x, 0.9f);
+    }
 }
