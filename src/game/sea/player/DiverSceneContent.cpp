@@ -46,6 +46,7 @@ void BuildDiverScene(Scopes::SceneContext& scene) {
     diverCamera->SetFixedRotation(view.CameraAngles);
     Engine::LensSettings lens = diverCamera->Lens();
     lens.fieldOfView = view.FieldOfView;
+    lens.landscapeFieldOfView = view.LandscapeFieldOfView;
     diverCamera->SetLens(lens);
     cameraObject->GetTransform().SetPosition(view.SpawnPoint + view.CameraOffset);
 

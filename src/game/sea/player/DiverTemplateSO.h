@@ -16,6 +16,8 @@ struct DiverSceneTuning {
     Engine::Vector3 CameraOffset{0.0f, 0.5f, 11.0f};  // from the follow point, world units
     Engine::Vector3 CameraAngles{0.0f, 180.0f, 0.0f};  // degrees: looking toward -Z
     float FieldOfView = 55.0f;                         // degrees, vertical
+    // Degrees, vertical, on a screen turned sideways: it shows less height, and the HUD takes more.
+    float LandscapeFieldOfView = 0.0f;                 // 0: FieldOfView
     Engine::Vector2 ReferenceResolution{540.0f, 960.0f};
     float JoystickRadius = 80.0f;                      // canvas units
     Engine::Vector2 JoystickRestPosition{0.5f, 0.16f};  // fractions of the screen
