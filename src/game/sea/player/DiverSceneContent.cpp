@@ -17,7 +17,7 @@
 #include "game/sea/player/DiverTemplateSO.h"
 #include "game/sea/player/PlayerService.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 namespace {
 constexpr const char* TemplateName = "PlayerSea";  // as GameDataSO.json names it
@@ -77,4 +77,4 @@ void RegisterDiverTemplate(Config::Registries& registries, Config::AssetDatabase
     registries.Get<SO::TemplateLibrary>().Register(TemplateName, DiverPrefab(assets));
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -29,7 +29,7 @@ struct DiverSceneTuning {
 // poses, the hit flash, the speed bonus, its colours and its animator graph. The gun it holds is
 // the harpoon gun's own data (WeaponSO, WeaponTemplate).
 struct DiverTemplateSO {
-    Player::Sea::PlayerSettings::Values Settings;
+    Content::Scripts::Sea::Player::PlayerSettings::Values Settings;
     Content::Scripts::Sea::Effects::MeshFlash::Settings Flash;
     BonusMoveSpeedSO BonusMoveSpeed;
     // The health bonus asset ("BonusHealth"); without one the diver heals by the default share.
