@@ -186,7 +186,7 @@ GameSetup::GameSetup(Engine::World& world, std::filesystem::path assetsRoot) : s
     kinds.Register<SO::Sea::DiverTemplateSO>("DiverTemplateSO");
     kinds.Register<SO::Weapons::WeaponSO>("WeaponSO");
     kinds.Register<SO::Weapons::WeaponTemplateSO>("WeaponTemplateSO");
-    Player::Sea::RegisterDiverTemplate(state->registries, *state->assets);
+    Content::Scripts::Sea::Player::RegisterDiverTemplate(state->registries, *state->assets);
     Cafe::Items::ItemPrefabs::Register(state->registries.Get<Cafe::Items::ItemTemplateLibrary>(),
                                        state->registries.Get<SO::TemplateLibrary>());
 }

@@ -22,7 +22,7 @@ float CameraBrain::BlendProgress() const {
 void CameraBrain::Apply(const Vector3& position, const Quaternion& rotation, const LensSettings& lens) {
     GetTransform().SetPositionAndRotation(position, rotation);
     if (Camera* cam = GetComponent<Camera>()) {
-        cam->fieldOfView = lens.fieldOfView;
+        cam->fieldOfView = lens.FieldOfViewFor(cam->Aspect());
         cam->nearClipPlane = lens.nearClipPlane;
         cam->farClipPlane = lens.farClipPlane;
     }
@@ -37,7 +37,7 @@ void CameraBrain::Drive(VirtualCamera* best, float deltaTime, float unscaledDelt
             fromPosition = GetTransform().Position();
             fromRotation = GetTransform().Rotation();
             if (Camera* cam = GetComponent<Camera>())
-                fromLens = {cam->fieldOfView, cam->nearClipPlane, cam->farClipPlane};
+                fromLens = {cam->fieldOfView, cam->nearClipPlane, cam->farClipPlane, cam->fieldOfView};
             else
                 fromLens = best->Lens();
             blendDuration = defaultBlend;
@@ -65,7 +65,10 @@ void CameraBrain::Drive(VirtualCamera* best, float deltaTime, float unscaledDelt
     const LensSettings& to = current->Lens();
     LensSettings lens{Math::LerpUnclamped(fromLens.fieldOfView, to.fieldOfView, e),
                       Math::LerpUnclamped(fromLens.nearClipPlane, to.nearClipPlane, e),
-                      Math::LerpUnclamped(fromLens.farClipPlane, to.farClipPlane, e)};
+                      Math::LerpUnclamped(fromLens.farClipPlane, to.farClipPlane, e),
+                      to.landscapeFieldOfView > 0.0f
+                          ? Math::LerpUnclamped(fromLens.FieldOfViewFor(2.0f), to.landscapeFieldOfView, e)
+                          : 0.0f};
     Apply(Math::LerpUnclamped(fromPosition, current->Position(), e), Math::Slerp(fromRotation, current->Rotation(), e), lens);
 }
 

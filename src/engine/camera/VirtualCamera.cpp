@@ -15,6 +15,8 @@ void VirtualCamera::SetPriority(int value) {
 void VirtualCamera::SetLens(const LensSettings& value) {
     // Keep a lens the projection can use: a bad value keeps the previous setting for that field.
     if (value.fieldOfView > 0.0f && value.fieldOfView < 180.0f) lens.fieldOfView = value.fieldOfView;
+    if (value.landscapeFieldOfView == 0.0f || (value.landscapeFieldOfView > 0.0f && value.landscapeFieldOfView < 180.0f))
+        lens.landscapeFieldOfView = value.landscapeFieldOfView;
     if (value.nearClipPlane > 0.0f && std::isfinite(value.nearClipPlane)) lens.nearClipPlane = value.nearClipPlane;
     if (value.farClipPlane > lens.nearClipPlane && std::isfinite(value.farClipPlane)) lens.farClipPlane = value.farClipPlane;
 }

@@ -12,6 +12,13 @@ struct LensSettings {
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Vertical, degrees, while the screen is wider than tall (a phone turned sideways shows less
+    // height, and its HUD takes more of it); 0 keeps fieldOfView.
+    float landscapeFieldOfView = 0.0f;
+
+    float FieldOfViewFor(float aspect) const {
+        return aspect > 1.0f && landscapeFieldOfView > 0.0f ? landscapeFieldOfView : fieldOfView;
+    }
 };
 
 // A camera placement the CameraBrain can make live: the highest priority wins; among equal

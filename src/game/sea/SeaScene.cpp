@@ -177,7 +177,7 @@ void AddSeaScene(GameContent& game) {
     game.AddSeaContent(&SeaScene::Build);
     // The HUD, its banners and the end of the dive, over the water's depth bar.
     game.AddSeaContent(&UI::SeaScreens::Build);
-    Content::Scripts::Player::Sea::AddDiverContent(game);
+    Content::Scripts::Sea::Player::AddDiverContent(game);
     Fish::AddSeaFish(game);
     Weapons::AddWeaponContent(game);
     Bonus::AddSeaBonuses(game);

@@ -217,3 +217,36 @@ TEST_F(CameraBrainTest, BadLensValuesKeepAUsableLens) {
     EXPECT_GT(main->Lens().nearClipPlane, 0.0f);
     EXPECT_GT(main->Lens().farClipPlane, main->Lens().nearClipPlane);
 }
+
+// A screen turned sideways takes the lens's landscape angle when it has one; upright, or without
+// one, the usual angle; switching to such a camera blends towards the angle the screen will show.
+TEST_F(CameraBrainTest, ASidewaysScreenTakesTheLandscapeAngle) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float landscape;
+        float shown;
+    };
+    for (const Case& c : {Case{"upright", 720, 1280, 65.0f, 40.0f}, Case{"sideways", 1280, 720, 65.0f, 65.0f},
+                          Case{"sideways without one", 1280, 720, 0.0f, 40.0f}}) {
+        SCOPED_TRACE(c.name);
+        camera->SetPixelSize(c.width, c.height);
+        LensSettings lens = main->Lens();
+        lens.landscapeFieldOfView = c.landscape;
+        main->SetLens(lens);
+        tw.Step();
+        EXPECT_FLOAT_EQ(camera->fieldOfView, c.shown);
+    }
+    // Halfway through a blend from the ramp (70) to a sideways 65: the eased middle, 67.5.
+    ramp->SetPriority(2000);
+    tw.Step();
+    tw.StepSeconds(1.1);
+    ASSERT_FLOAT_EQ(camera->fieldOfView, 70.0f);
+    LensSettings lens = main->Lens();
+    lens.landscapeFieldOfView = 65.0f;
+    main->SetLens(lens);
+    ramp->SetPriority(-1);
+    tw.Step();
+    tw.StepSeconds(0.5 - 1.0 / 60.0);
+    EXPECT_NEAR(camera->fieldOfView, 67.5f, 0.3f);
+}

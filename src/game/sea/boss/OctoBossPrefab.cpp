@@ -75,8 +75,9 @@ OctoBoss* OctoBossPrefab::Build(GameObject& levelRoot, const OctoBossLayout& lay
     GameObject* hitPoint = Child(body, "HitPoint", centre + Vector3{0.0f, 0.05f, 0.45f} * u);
     GameObject* spawnPoint = Child(body, "SpawnPoint", centre + Vector3{0.0f, -0.75f, 0.8f} * u);
     GameObject* shootPoint = Child(body, "ShootPoint", centre + Vector3{0.0f, 0.6f, 1.4f} * u);
-    // Low on the body: the camera, halfway between it and the diver above, keeps both in view.
-    GameObject* followPoint = Child(root, "FollowPoint", {0.0f, 1.0f * u, 0.0f});
+    // At its feet: the camera, halfway between it and the diver above, keeps both in view below
+    // the boss bar, also on a screen turned sideways.
+    GameObject* followPoint = Child(root, "FollowPoint", Vector3{0.0f});
     GameObject* targetAim = Child(root, "TargetAim", {0.0f, 1.5f * u, 6.0f});
 
     // The hit flash lights the model only (not the room's gate and trigger beside it).

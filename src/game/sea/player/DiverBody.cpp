@@ -4,7 +4,7 @@
 #include "game/sea/effects/MeshFlash.h"
 #include "game/sea/player/PlayerSettings.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 DiverBody::DiverBody(Parts parts)
     : settings(parts.settings),
@@ -25,4 +25,4 @@ void DiverBody::Init(Services::JoystickService& joystick, const SO::Upgrades::Pl
     rig.Init(*tuning);
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

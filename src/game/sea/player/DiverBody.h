@@ -20,7 +20,7 @@ namespace Content::Scripts::Sea::Effects {
 class MeshFlash;
 }
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 class PlayerSettings;
 
@@ -58,4 +58,4 @@ private:
     PlayerFollow follow;
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -18,7 +18,7 @@
 #include "game/sea/player/PlayerSettings.h"
 #include "game/sea/weapon/WeaponPrefab.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 using Engine::Color;
 using Engine::GameObject;
@@ -132,9 +132,9 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning, const SO::Wea
         root.AddComponent<DiverBody>(std::move(parts));
         // The exit's rope drops to the diver's shoulders from above the picture.
         Content::Scripts::Sea::Weapons::WeaponPrefab::BuildFinalHarpoon(root, {0.0f, 0.9f, 0.0f}, gun);
-        Content::Scripts::Sea::Player::AddPlayerSea(root, playerWeapon, tuning.BonusHealth ? *tuning.BonusHealth : BonusHealthSO{});
+        AddPlayerSea(root, playerWeapon, tuning.BonusHealth ? *tuning.BonusHealth : BonusHealthSO{});
     };
     return p;
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

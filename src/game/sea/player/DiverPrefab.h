@@ -9,7 +9,7 @@ namespace Content::Scripts::Config {
 class AssetDatabase;
 }
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 // The diver template: a diver in a dark suit with a yellow tank and fins, a harpoon gun in the
 // right hand, floating upright and facing the camera at rest. Parts: "Model" (what leans), under
@@ -24,4 +24,4 @@ Engine::Prefab DiverPrefab(const SO::Sea::DiverTemplateSO& tuning, const SO::Wea
 // setup can name the template before the data is loaded (the start checks the file beforehand).
 Engine::Prefab DiverPrefab(Config::AssetDatabase& assets);
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

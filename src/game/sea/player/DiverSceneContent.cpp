@@ -17,7 +17,7 @@
 #include "game/sea/player/DiverTemplateSO.h"
 #include "game/sea/player/PlayerService.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 namespace {
 constexpr const char* TemplateName = "PlayerSea";  // as GameDataSO.json names it
@@ -46,6 +46,7 @@ void BuildDiverScene(Scopes::SceneContext& scene) {
     diverCamera->SetFixedRotation(view.CameraAngles);
     Engine::LensSettings lens = diverCamera->Lens();
     lens.fieldOfView = view.FieldOfView;
+    lens.landscapeFieldOfView = view.LandscapeFieldOfView;
     diverCamera->SetLens(lens);
     cameraObject->GetTransform().SetPosition(view.SpawnPoint + view.CameraOffset);
 
@@ -76,4 +77,4 @@ void RegisterDiverTemplate(Config::Registries& registries, Config::AssetDatabase
     registries.Get<SO::TemplateLibrary>().Register(TemplateName, DiverPrefab(assets));
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

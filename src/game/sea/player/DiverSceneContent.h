@@ -10,7 +10,7 @@ class AssetDatabase;
 class Registries;
 }  // namespace Content::Scripts::Config
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 // The diver's side of the sea scene: the stick, the diver's follow camera on the rendering camera's brain, the camera's follow
 // point, the spawn point, and the three services the sea's installer binds (joystick, camera,
@@ -25,4 +25,4 @@ void RegisterDiverTemplate(Config::Registries& registries, Config::AssetDatabase
 // The scene half alone, for a sea scene a test builds.
 void BuildDiverScene(Scopes::SceneContext& scene);
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

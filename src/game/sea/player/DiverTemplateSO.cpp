@@ -39,6 +39,9 @@ void DiverSceneTuning::Read(Config::ConfigReader& r) {
     Config::ReadVector(r, "CameraOffset", CameraOffset, Config::Range<float>{-100.0f, 100.0f});
     Config::ReadVector(r, "CameraAngles", CameraAngles, Config::Range<float>{-360.0f, 360.0f});
     r.Read("FieldOfView", FieldOfView, Config::Range<float>{10.0f, 120.0f});
+    r.ReadOr("LandscapeFieldOfView", LandscapeFieldOfView, 0.0f, Config::Range<float>{0.0f, 120.0f});
+    if (LandscapeFieldOfView > 0.0f && LandscapeFieldOfView < 10.0f)
+        r.Fail("LandscapeFieldOfView", "expected 0 (as FieldOfView) or 10 to 120 degrees");
     Config::ReadVector(r, "ReferenceResolution", ReferenceResolution, Config::Range<float>{100.0f, 8000.0f});
     r.Read("JoystickRadius", JoystickRadius, Config::Range<float>{10.0f, 1000.0f});
     Config::ReadVector(r, "JoystickRestPosition", JoystickRestPosition, Config::Range<float>{0.0f, 1.0f});

@@ -16,6 +16,8 @@ struct DiverSceneTuning {
     Engine::Vector3 CameraOffset{0.0f, 0.5f, 11.0f};  // from the follow point, world units
     Engine::Vector3 CameraAngles{0.0f, 180.0f, 0.0f};  // degrees: looking toward -Z
     float FieldOfView = 55.0f;                         // degrees, vertical
+    // Degrees, vertical, on a screen turned sideways: it shows less height, and the HUD takes more.
+    float LandscapeFieldOfView = 0.0f;                 // 0: FieldOfView
     Engine::Vector2 ReferenceResolution{540.0f, 960.0f};
     float JoystickRadius = 80.0f;                      // canvas units
     Engine::Vector2 JoystickRestPosition{0.5f, 0.16f};  // fractions of the screen
@@ -27,7 +29,7 @@ struct DiverSceneTuning {
 // poses, the hit flash, the speed bonus, its colours and its animator graph. The gun it holds is
 // the harpoon gun's own data (WeaponSO, WeaponTemplate).
 struct DiverTemplateSO {
-    Player::Sea::PlayerSettings::Values Settings;
+    Content::Scripts::Sea::Player::PlayerSettings::Values Settings;
     Content::Scripts::Sea::Effects::MeshFlash::Settings Flash;
     BonusMoveSpeedSO BonusMoveSpeed;
     // The health bonus asset ("BonusHealth"); without one the diver heals by the default share.

@@ -5,7 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/sea/effects/AnimationEventsListener.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 PlayerAnimator::PlayerAnimator(Engine::Animator* a, Content::Scripts::Sea::Effects::AnimationEventsListener* listener)
     : animator(a), eventsListener(listener) {}
@@ -61,4 +61,4 @@ void PlayerAnimator::PlayAttack(bool value) {
     if (auto* a = animator.Get()) a->SetBool(IsAttackHash, value);
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

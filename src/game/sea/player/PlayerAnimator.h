@@ -9,7 +9,7 @@ namespace Content::Scripts::Sea::Effects {
 class AnimationEventsListener;
 }
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 // The diver's animator: the swim blend follows the smoothed steering direction, layer 1 brings
 // the aiming arms in, layer 2 the final harpoon throw at the end of the dive.
@@ -55,4 +55,4 @@ private:
     Engine::Tween aimLayerTween;
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -7,7 +7,7 @@
 #include "game/sea/level/SeaLevelService.h"
 #include "game/sea/weapon/PlayerWeapon.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 void PlayerFind::Init(Engine::Transform& diverRoot, Services::Sea::SeaFishService* registry,
                       const Content::Scripts::Sea::Weapons::PlayerWeapon& playerWeapon,
@@ -64,4 +64,4 @@ Engine::Vector3 PlayerFind::TargetPosition() const {
     return fish ? fish->GetTransform().Position() : Engine::Vector3{0.0f};
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

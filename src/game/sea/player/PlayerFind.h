@@ -14,7 +14,7 @@ namespace Content::Scripts::Sea::Weapons {
 class PlayerWeapon;
 }
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 // The diver's target search over the live fish: while swimming it asks the registry for a fish
 // within the gun's range and keeps it as candidate; the next frame confirms it if it is alive, in
@@ -23,7 +23,7 @@ namespace Content::Scripts::Player::Sea {
 //
 //     find.Init(diverRoot, &fishRegistry, playerWeapon, levels);   // after the weapon is set up
 //     if (find.FishFind()) { /* aim at find.CurEnemyFish() */ }
-class PlayerFind final : public Content::Scripts::Sea::Player::PlayerSeaTargeting {
+class PlayerFind final : public PlayerSeaTargeting {
 public:
     using Fish = Content::Scripts::Sea::Fish::Fish;
 
@@ -54,4 +54,4 @@ private:
     Content::Scripts::Sea::Level::SeaLevelService* seaLevelService = nullptr;
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/sea/player/PlayerSettings.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 namespace Math = Engine::Math;
 using Engine::Vector3;
@@ -44,4 +44,4 @@ void PlayerFollow::UpdatePointAim(const Vector3& target) {
     point->SetPosition(Math::Lerp(point->Position(), followPos, Step()));
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -12,7 +12,7 @@
 #include "game/sea/player/PlayerSettings.h"
 #include "game/upgrades/PlayerSeaUpgradeSO.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 using Engine::Quaternion;
 using Engine::Vector2;
@@ -77,7 +77,7 @@ void PlayerMovement::Movement() {
 void PlayerMovement::Lean(float h, float v, bool still, float rate) {
     Engine::GameObject* model = rotateTransform.Get();
     if (!playerSettings) return;
-    const Sea::RotateBlend& poses = playerSettings->RotateBlend();
+    const RotateBlend& poses = playerSettings->RotateBlend();
     targetOffset = still ? Vector3{0.0f}
                          : LerpEuler(poses.LeftHor, poses.RightHor, h) + LerpEuler(poses.DonwVer, poses.UpVer, v);
     const float t = Math::Clamp01(rate * Engine::Time::DeltaTime());
@@ -156,4 +156,4 @@ void PlayerMovement::ShowBonusEffect(bool value) {
     if (Engine::GameObject* effect = moveBonusEffect.Get()) effect->SetActive(value);
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

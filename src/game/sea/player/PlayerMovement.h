@@ -18,7 +18,7 @@ namespace Content::Scripts::SO::Upgrades {
 class PlayerSeaUpgradeSO;
 }
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 class PlayerSettings;
 
@@ -95,4 +95,4 @@ private:
     Engine::Vector3 targetOffset{0.0f};
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

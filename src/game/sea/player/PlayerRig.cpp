@@ -6,7 +6,7 @@
 #include "engine/core/Transform.h"
 #include "game/sea/player/PlayerSettings.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 PlayerRig::PlayerRig(Engine::GameObject* target, Engine::TwoBoneIKConstraint* handConstraint,
                      Engine::MultiAimConstraint* bodyConstraint)
@@ -45,4 +45,4 @@ void PlayerRig::SetTarget(const Engine::Vector3& position) {
     if (Engine::Transform* target = AimTarget()) target->SetPosition(position);
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

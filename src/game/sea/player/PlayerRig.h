@@ -10,7 +10,7 @@ class MultiAimConstraint;
 class TwoBoneIKConstraint;
 }  // namespace Engine
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 class PlayerSettings;
 
@@ -46,4 +46,4 @@ private:
     Engine::Tween handTween, bodyTween;
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

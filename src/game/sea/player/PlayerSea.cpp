@@ -41,7 +41,7 @@ void PlayerSea::SetData(const Parts& parts) {
     playerSeaStateMachine = Engine::Ref<PlayerSeaStateMachine>(parts.stateMachine);
     playerBar = Engine::Ref<PlayerSeaBar>(parts.bar);
     playerFind = parts.find ? parts.find : &ownFind;
-    body = Engine::Ref<Content::Scripts::Player::Sea::DiverBody>(parts.body);
+    body = Engine::Ref<DiverBody>(parts.body);
     playerWeapon = parts.weapon;
     playerFinalHarpoon = Engine::Ref<Weapons::PlayerFinalHarpoon>(parts.finalHarpoon);
     playerHealth = Health::PlayerHealth(parts.bonusHealthSO);

@@ -29,9 +29,6 @@ class PlayerSeaUpgradeSO;
 namespace Content::Scripts::Sea::Weapons {
 class PlayerFinalHarpoon;
 }
-namespace Content::Scripts::Player::Sea {
-class DiverBody;
-}
 namespace Content::Scripts::Sea::Oxygen {
 class SeaOxygenService;
 }
@@ -41,6 +38,7 @@ class SeaTransitionService;
 
 namespace Content::Scripts::Sea::Player {
 
+class DiverBody;
 class PlayerSeaBar;
 class PlayerSeaStateMachine;
 class PlayerSeaTargeting;
@@ -60,7 +58,7 @@ public:
         // Another target search than the diver's own over the fish registry (tests steer one).
         PlayerSeaTargeting* find = nullptr;
         // What swims, leans, aims, animates and leads the camera.
-        Content::Scripts::Player::Sea::DiverBody* body = nullptr;
+        DiverBody* body = nullptr;
         // The gun in the diver's hand; a diver without one shoots nothing.
         Weapons::PlayerWeapon weapon{};
         // The rope harpoon of the exit.
@@ -100,7 +98,7 @@ public:
     PlayerSeaTargeting* PlayerFind() const { return playerFind; }
     Weapons::PlayerWeapon& PlayerWeapon() { return playerWeapon; }
     Weapons::PlayerFinalHarpoon* FinalHarpoon() const { return playerFinalHarpoon.Get(); }
-    Content::Scripts::Player::Sea::DiverBody* Body() const { return body.Get(); }
+    DiverBody* Body() const { return body.Get(); }
     PlayerSeaBar* PlayerBar() const { return playerBar.Get(); }
     PlayerSeaStateMachine* StateMachine() const { return playerSeaStateMachine.Get(); }
     Level::SeaLevelService* SeaLevelService() const { return seaLevelService; }
@@ -116,9 +114,9 @@ public:
 private:
     Engine::Ref<PlayerSeaStateMachine> playerSeaStateMachine;
     Engine::Ref<PlayerSeaBar> playerBar;
-    Engine::Ref<Content::Scripts::Player::Sea::DiverBody> body;
+    Engine::Ref<DiverBody> body;
     PlayerSeaTargeting* playerFind = nullptr;
-    Content::Scripts::Player::Sea::PlayerFind ownFind;  // the search over the fish registry, unless another is set
+    Player::PlayerFind ownFind;  // the search over the fish registry, unless another is set
     Weapons::PlayerWeapon playerWeapon;
     Engine::Ref<Weapons::PlayerFinalHarpoon> playerFinalHarpoon;
     Content::Scripts::Services::JoystickService* joystickService = nullptr;

@@ -16,7 +16,7 @@ namespace Content::Scripts::Sea::Player {
 
 void AddPlayerSea(Engine::GameObject& root, const Weapons::PlayerWeapon& weapon,
                   const SO::Sea::BonusHealthSO& bonusHealth) {
-    auto* body = root.GetComponent<Content::Scripts::Player::Sea::DiverBody>();
+    auto* body = root.GetComponent<DiverBody>();
     if (!body) {
         Engine::Log::Error("{}: a diver without a body cannot swim; no PlayerSea", root.Name());
         return;

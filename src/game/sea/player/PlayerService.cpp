@@ -27,19 +27,19 @@ void PlayerService::Construct(CameraService& cameras, JoystickService& joystick,
     }
     const Engine::Vector3 position = spawnPoint ? spawnPoint->GetTransform().Position() : Engine::Vector3{0.0f};
     Engine::GameObject* copy = GetWorld().Instantiate(diverTemplate, position, Engine::Math::Identity);
-    auto* body = copy ? copy->GetComponent<Player::Sea::DiverBody>() : nullptr;
+    auto* body = copy ? copy->GetComponent<Content::Scripts::Sea::Player::DiverBody>() : nullptr;
     if (!body) {
         Engine::Log::Error("Sea PlayerService: the diver template '{}' has no diver body", diverTemplate.name);
         return;
     }
-    diver = Engine::Ref<Player::Sea::DiverBody>(body);
+    diver = Engine::Ref<Content::Scripts::Sea::Player::DiverBody>(body);
     body->Init(joystick, upgrades, storage, cameras.PlayerFollowPoint());
     if (auto* aggregate = copy->GetComponent<Content::Scripts::Sea::Player::PlayerSea>())
         aggregate->Init({&joystick, levels, &storage, haptics, audio, fish, pools, &upgrades, oxygen, transition});
 }
 
 Content::Scripts::Sea::Player::PlayerSea* PlayerService::PlayerSea() const {
-    Player::Sea::DiverBody* body = diver.Get();
+    Content::Scripts::Sea::Player::DiverBody* body = diver.Get();
     return body ? body->GetGameObject().GetComponent<Content::Scripts::Sea::Player::PlayerSea>() : nullptr;
 }
 

@@ -16,9 +16,6 @@ class StorageService;
 namespace Content::Scripts::SO::Upgrades {
 class PlayerSeaUpgradeSO;
 }
-namespace Content::Scripts::Player::Sea {
-class DiverBody;
-}
 namespace Content::Scripts::Sea::Transition {
 class SeaTransitionService;
 }
@@ -29,8 +26,9 @@ namespace Content::Scripts::Sea::Level {
 class SeaLevelService;
 }
 namespace Content::Scripts::Sea::Player {
+class DiverBody;
 class PlayerSea;
-}
+}  // namespace Content::Scripts::Sea::Player
 
 namespace Content::Scripts::Services::Sea {
 
@@ -56,14 +54,14 @@ public:
                    Content::Scripts::Sea::Level::SeaLevelService* seaLevelService = nullptr);
 
     // The spawned diver; none when the game data has no diver template.
-    Player::Sea::DiverBody* Diver() const { return diver.Get(); }
+    Content::Scripts::Sea::Player::DiverBody* Diver() const { return diver.Get(); }
     // The spawned diver as the dive's actors see it; none without a diver.
     Content::Scripts::Sea::Player::PlayerSea* PlayerSea() const;
     Engine::Transform* SpawnPoint() const { return spawnPoint ? &spawnPoint->GetTransform() : nullptr; }
 
 private:
     Engine::Ref<Engine::GameObject> spawnPoint;
-    Engine::Ref<Player::Sea::DiverBody> diver;
+    Engine::Ref<Content::Scripts::Sea::Player::DiverBody> diver;
     HapticService* hapticService = nullptr;
     AudioService* audioService = nullptr;
 };

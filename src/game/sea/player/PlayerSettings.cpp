@@ -2,7 +2,7 @@
 
 #include "game/config/ConfigReader.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 void PlayerSettings::Values::Read(Config::ConfigReader& r) {
     constexpr Config::Range<float> Rate{0.0f, 100.0f};  // 1/s
@@ -15,4 +15,4 @@ void PlayerSettings::Values::Read(Config::ConfigReader& r) {
     r.Read("AimTargetChangeSpeed", AimTargetChangeSpeed, Rate);
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "game/sea/player/RotateBlend.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 // The diver's tuning, set from the diver template's data: how fast the camera's follow point,
 // the body's lean and the rig's look target ease toward where they want to be.
@@ -14,7 +14,7 @@ public:
         float FollowOffset = 2.0f;            // world units ahead in the steering direction
         float RotateSpeed = 6.0f;             // 1/s, free swimming and facing the boss
         float TargetRotateSpeed = 8.0f;       // 1/s, aiming at a fish
-        Sea::RotateBlend RotateBlend;         // the four lean poses
+        Player::RotateBlend RotateBlend;         // the four lean poses
         float IdleTargetChangeSpeed = 4.0f;   // 1/s, look target while not aiming
         float AimTargetChangeSpeed = 12.0f;   // 1/s, look target while aiming
 
@@ -28,11 +28,11 @@ public:
     float FollowOffset() const { return values.FollowOffset; }
     float RotateSpeed() const { return values.RotateSpeed; }
     float TargetRotateSpeed() const { return values.TargetRotateSpeed; }
-    const Sea::RotateBlend& RotateBlend() const { return values.RotateBlend; }
+    const Player::RotateBlend& RotateBlend() const { return values.RotateBlend; }
     float IdleTargetChangeSpeed() const { return values.IdleTargetChangeSpeed; }
     float AimTargetChangeSpeed() const { return values.AimTargetChangeSpeed; }
 
     Values values;
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -3,7 +3,7 @@
 #include "game/config/ConfigReader.h"
 #include "game/config/VectorFields.h"
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 namespace {
 constexpr Config::Range<float> Angle{-180.0f, 180.0f};  // degrees
@@ -16,4 +16,4 @@ void RotateBlend::Read(Config::ConfigReader& r) {
     Config::ReadVector(r, "DonwVer", DonwVer, Angle);
 }
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -6,7 +6,7 @@ namespace Content::Scripts::Config {
 class ConfigReader;
 }
 
-namespace Content::Scripts::Player::Sea {
+namespace Content::Scripts::Sea::Player {
 
 // The diver's four lean poses, Euler angles in degrees: the stick's horizontal deflection blends
 // between the two sideways leans, its vertical one between the up and down leans, and the two
@@ -20,4 +20,4 @@ struct RotateBlend {
     void Read(Config::ConfigReader& r);
 };
 
-}  // namespace Content::Scripts::Player::Sea
+}  // namespace Content::Scripts::Sea::Player

@@ -296,6 +296,26 @@ TEST_F(OctoBossTest, AProjectileStopsAtTheFirstColliderItTouches) {
     }
 }
 
+// A projectile that touches something while it still swells out stops there for good: its launch
+// does not finish later in the pool, and the next shot taken from the pool starts still.
+TEST_F(OctoBossTest, AProjectileStoppedWhileSwellingOutStaysStopped) {
+    HoldDiversFire();
+    PutDiver({0.0f, -14.0f, 0.0f});
+    EnemyBullet* shot = Take(false);
+    ASSERT_NE(shot, nullptr);
+    shot->Init({0.0f, -13.0f, 0.0f}, {0.0f, -15.0f, 0.0f}, {0.0f, -50.0f, 0.0f}, 30.0f, 9.0f, 10.0f, Diver());
+    ASSERT_GT(tw.StepUntil([&] { return !shot->GetGameObject().ActiveSelf(); }, 20), 0) << "stopped at the diver";
+    tw.StepSeconds(1.0);
+    EXPECT_FALSE(shot->IsInit());
+    EXPECT_FALSE(shot->GetGameObject().ActiveSelf());
+    PutDiver({8.0f, -30.0f, 0.0f});
+    EnemyBullet* next = Take(false);
+    ASSERT_EQ(next, shot) << "the pool hands the same one out again";
+    next->Init({0.0f, -13.0f, 0.0f}, {0.0f, -14.0f, 0.0f}, {0.0f, -50.0f, 0.0f}, 30.0f, 9.0f, 10.0f, Diver());
+    tw.StepSeconds(EnemyBullet::LaunchTime * 0.5);
+    EXPECT_LT(Engine::Math::Distance(next->GetTransform().Position(), {0.0f, -13.5f, 0.0f}), 1.0f) << "still on its way out";
+}
+
 // A homing projectile follows the diver; once the diver is gone it flies on to where it last was
 // and still ends with its lifetime, not sooner.
 TEST_F(OctoBossTest, AHomingProjectileFollowsTheDiverAndExpiresWithItsLifetime) {

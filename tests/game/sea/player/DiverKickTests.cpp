@@ -37,7 +37,7 @@ TEST(DiverKickTest, TheShippedDiverKicksWhileItSwimsAndHangsStillAtRest) {
     Config::AssetDatabase db(REEF_SOURCE_ASSETS);
     auto gameData = std::make_shared<SO::GameDataSO>("Cafe", "Sea");
     gameData->GetAssetLibrary().PlayerSeaTemplate =
-        Player::Sea::DiverPrefab(db.Load<SO::Sea::DiverTemplateSO>("PlayerSea"), db.Load<SO::Weapons::WeaponSO>("WeaponSO"),
+        Content::Scripts::Sea::Player::DiverPrefab(db.Load<SO::Sea::DiverTemplateSO>("PlayerSea"), db.Load<SO::Weapons::WeaponSO>("WeaponSO"),
                                  db.Load<SO::Weapons::WeaponTemplateSO>("WeaponTemplate"));
     auto* provider = w.Create("Provider")->AddComponent<Services::AssetProviderService>(gameData);
     auto* storage = w.Create("Storage")->AddComponent<Storage::StorageService>();
@@ -48,7 +48,7 @@ TEST(DiverKickTest, TheShippedDiverKicksWhileItSwimsAndHangsStillAtRest) {
     auto* service = w.Create("Players")->AddComponent<Services::Sea::PlayerService>(nullptr);
     service->Construct(*cameras, *joystick, *provider, *storage, db.Load<SO::Upgrades::PlayerSeaUpgradeSO>("PlayerSeaUpgrade"),
                        nullptr, nullptr);
-    Player::Sea::DiverBody* diver = service->Diver();
+    Content::Scripts::Sea::Player::DiverBody* diver = service->Diver();
     ASSERT_NE(diver, nullptr);
     Engine::Transform* model = diver->GetTransform().Find("Model");
     ASSERT_NE(model, nullptr);

@@ -27,7 +27,7 @@ TEST(DiverSpawnTest, TheShippedDiverSpawnsUprightAtTheSpawnPointWithItsPartsWire
     Config::AssetDatabase db(REEF_SOURCE_ASSETS);
     auto gameData = std::make_shared<SO::GameDataSO>("Cafe", "Sea");
     gameData->GetAssetLibrary().PlayerSeaTemplate =
-        Player::Sea::DiverPrefab(db.Load<SO::Sea::DiverTemplateSO>("PlayerSea"), db.Load<SO::Weapons::WeaponSO>("WeaponSO"),
+        Content::Scripts::Sea::Player::DiverPrefab(db.Load<SO::Sea::DiverTemplateSO>("PlayerSea"), db.Load<SO::Weapons::WeaponSO>("WeaponSO"),
                                  db.Load<SO::Weapons::WeaponTemplateSO>("WeaponTemplate"));
     auto* provider = w.Create("Provider")->AddComponent<Services::AssetProviderService>(gameData);
     auto save = std::make_shared<Save::InitialSaveData>();
@@ -44,7 +44,7 @@ TEST(DiverSpawnTest, TheShippedDiverSpawnsUprightAtTheSpawnPointWithItsPartsWire
     auto* service = w.Create("Players")->AddComponent<Services::Sea::PlayerService>(&spawn->GetTransform());
 
     service->Construct(*cameras, *joystick, *provider, *storage, upgrades, nullptr, nullptr);
-    Player::Sea::DiverBody* diver = service->Diver();
+    Content::Scripts::Sea::Player::DiverBody* diver = service->Diver();
     ASSERT_NE(diver, nullptr);
     // The body driven by hand: the diver's states, which steer it from the stick every frame, are off.
     auto* states = diver->GetGameObject().GetComponent<Content::Scripts::Sea::Player::PlayerSeaStateMachine>();

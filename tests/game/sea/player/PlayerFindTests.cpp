@@ -48,7 +48,7 @@ protected:
     const Vector3 DiverAt{0.0f, 0.0f, 3.0f};
     SO::Upgrades::PlayerSeaUpgradeSO tables;
     Sea::Weapons::PlayerWeapon weapon;
-    Player::Sea::PlayerFind find;
+    Content::Scripts::Sea::Player::PlayerFind find;
 };
 
 TEST_F(PlayerFindTest, TheRangeIsTheGunsAndAFishFoundIsConfirmedTheNextSearch) {
@@ -119,7 +119,7 @@ TEST_F(PlayerFindTest, ADeadTargetIsLostAndTheNextFishInRangeIsFound) {
 }
 
 TEST(PlayerFindUnsetTest, ASearchNeverSetUpFindsNothing) {
-    Player::Sea::PlayerFind find;
+    Content::Scripts::Sea::Player::PlayerFind find;
     EXPECT_FALSE(find.FishFind());
     EXPECT_FALSE(find.HasFish(false));
     EXPECT_FALSE(find.HasObstacle());

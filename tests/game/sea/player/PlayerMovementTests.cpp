@@ -19,8 +19,8 @@ namespace {
 using namespace Content::Scripts;
 using Engine::Vector2;
 using Engine::Vector3;
-using Player::Sea::PlayerMovement;
-using Player::Sea::PlayerSettings;
+using Content::Scripts::Sea::Player::PlayerMovement;
+using Content::Scripts::Sea::Player::PlayerSettings;
 
 // A diver at rest: body and model, mirrored up/down leans, a move speed of 3 on a fresh save and
 // a speed bonus of 2 s at x2. The stick service has no stick: it reads still unless a test steers.
