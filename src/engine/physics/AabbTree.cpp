@@ -13,8 +13,9 @@ constexpr float Big = std::numeric_limits<float>::max();
 void AabbTree::Build(const std::vector<Aabb>& items) {
     boxes = items;
     nodes.clear();
+    links.clear();
     leaves.clear();
-    leafBoxes.clear();
+    entries.clear();
     order.resize(items.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<uint32_t>(i);
     leafOf.assign(items.size(), -1);
@@ -31,12 +32,13 @@ void AabbTree::Build(const std::vector<Aabb>& items) {
         tree.reserve(2 * items.size() / static_cast<size_t>(LeafSize) + 2);
         tree.push_back(Binary{});
         Split(tree, centres, 0, 0, static_cast<int32_t>(items.size()), 1);
-        leafBoxes.reserve(items.size());
+        entries.reserve(items.size());
         for (size_t i = 0; i < order.size(); ++i) {
-            leafBoxes.push_back(boxes[order[i]]);
+            entries.push_back({boxes[order[i]], order[i]});
             placeOf[order[i]] = static_cast<uint32_t>(i);
         }
         nodes.reserve(tree.size() / 2 + 1);
+        links.reserve(tree.size() / 2 + 1);
         Collapse(tree, 0, -1, 0);
     }
     boxes.clear();
@@ -108,13 +110,13 @@ int32_t AabbTree::Collapse(const std::vector<Binary>& tree, int32_t binary, int3
     }
     auto index = static_cast<int32_t>(nodes.size());
     nodes.push_back(Node{});
+    links.push_back({parent, lane});
     {
         Node& n = nodes.back();
-        n.parent = parent;
-        n.lane = lane;
         for (int k = 0; k < 4; ++k) {
             SetLane(n, k, {Vector3{Big}, Vector3{-Big}});
             n.child[k] = EmptyLane;
+            n.count[k] = 0;
         }
     }
     for (int k = 0; k < count; ++k) {
@@ -124,7 +126,8 @@ int32_t AabbTree::Collapse(const std::vector<Binary>& tree, int32_t binary, int3
             auto leaf = static_cast<int32_t>(leaves.size());
             leaves.push_back({b.first, b.count, index, k});
             for (int32_t i = b.first; i < b.first + b.count; ++i) leafOf[order[static_cast<size_t>(i)]] = leaf;
-            nodes[static_cast<size_t>(index)].child[k] = ~leaf;
+            nodes[static_cast<size_t>(index)].child[k] = ~b.first;
+            nodes[static_cast<size_t>(index)].count[k] = b.count;
         } else {
             int32_t child = Collapse(tree, lanes[k], index, k);
             nodes[static_cast<size_t>(index)].child[k] = child;
@@ -138,8 +141,8 @@ Aabb AabbTree::LaneBox(const Node& n, int k) {
 }
 
 Aabb AabbTree::LeafBox(const Leaf& l) const {
-    Aabb b = leafBoxes[static_cast<size_t>(l.first)];
-    for (int32_t i = l.first + 1; i < l.first + l.count; ++i) b = b.Union(leafBoxes[static_cast<size_t>(i)]);
+    Aabb b = entries[static_cast<size_t>(l.first)].box;
+    for (int32_t i = l.first + 1; i < l.first + l.count; ++i) b = b.Union(entries[static_cast<size_t>(i)].box);
     return b;
 }
 
@@ -155,7 +158,7 @@ Aabb AabbTree::NodeBox(const Node& n) const {
 
 void AabbTree::Update(uint32_t item, const Aabb& box) {
     if (item >= placeOf.size()) return;
-    leafBoxes[placeOf[item]] = box;
+    entries[placeOf[item]].box = box;
     const Leaf& leaf = leaves[static_cast<size_t>(leafOf[item])];
     Aabb b = LeafBox(leaf);
     int32_t n = leaf.node;
@@ -168,8 +171,8 @@ void AabbTree::Update(uint32_t item, const Aabb& box) {
         if (n == leaf.node) area += HalfArea(b) - HalfArea(old);
         SetLane(node, lane, b);
         b = NodeBox(node);
-        lane = node.lane;
-        n = node.parent;
+        lane = links[static_cast<size_t>(n)].lane;
+        n = links[static_cast<size_t>(n)].parent;
     }
 }
 

@@ -124,15 +124,25 @@ private:
     static constexpr int32_t LeafSize = 4;
     static constexpr int32_t EmptyLane = INT32_MIN;
 
-    // Four child boxes by axis and lane. A child >= 0 is a node, < 0 the leaf ~child; empty lanes
-    // have inverted boxes that nothing meets.
-    // Two cache lines exactly.
+    // Four child boxes by axis and lane. A child >= 0 is a node; < 0 is a leaf whose entries start
+    // at ~child in leaf order, `count` of them, so a walk goes from the node straight to the
+    // boxes. Empty lanes have inverted boxes that nothing meets. Two cache lines exactly; where a
+    // node hangs in the tree is kept aside (`links`), as only refits climb it.
     struct alignas(64) Node {
         float lo[3][4];
         float hi[3][4];
         int32_t child[4];
+        int32_t count[4];
+    };
+    static_assert(sizeof(Node) == 128);
+    struct Link {
         int32_t parent;
         int32_t lane;
+    };
+    // An item's box with the item beside it, so a leaf's test and its report share lines.
+    struct Entry {
+        Aabb box;
+        uint32_t item;
     };
     struct Leaf {
         int32_t first;
@@ -165,9 +175,9 @@ private:
                     stack[top++] = c;
                     continue;
                 }
-                const Leaf& leaf = leaves[static_cast<size_t>(~c)];
-                for (int32_t i = leaf.first; i < leaf.first + leaf.count; ++i)
-                    if (testBox(leafBoxes[static_cast<size_t>(i)])) visit(order[static_cast<size_t>(i)]);
+                const Entry* e = entries.data() + ~c;
+                for (const Entry* end = e + n.count[k]; e != end; ++e)
+                    if (testBox(e->box)) visit(e->item);
             }
         }
     }
@@ -185,13 +195,14 @@ private:
     }
 
     std::vector<Node> nodes;
+    std::vector<Link> links;
     std::vector<Leaf> leaves;
     // Summed HalfArea of the lanes that hold leaves, now and as built.
     float area = 0.0f;
     float builtArea = 0.0f;
-    // Items and their boxes in leaf order, so a leaf's boxes sit side by side.
+    // Items in leaf order, and their boxes with them, so a leaf's entries sit side by side.
     std::vector<uint32_t> order;
-    std::vector<Aabb> leafBoxes;
+    std::vector<Entry> entries;
     // Per item: its leaf and its place in leaf order.
     std::vector<int32_t> leafOf;
     std::vector<uint32_t> placeOf;
