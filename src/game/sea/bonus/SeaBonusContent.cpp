@@ -19,11 +19,8 @@ void SeaBonusContent::Build(Scopes::SceneContext& scene) {
     oxygen.bonusOxygenSO = scene.Assets.Load<SO::Sea::BonusOxygenSO>("BonusOxygen");
     scene.Root.AddComponent<Oxygen::SeaOxygenService>()->SetData(std::move(oxygen));
     // The oxygen loot's bubbles, from the sea's pools.
-    if (auto* pools = scene.Root.GetComponent<Services::Sea::SeaPoolService>()) {
-        Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
-        templates.oxygenDrop = Oxygen::OxygenDropPrefab::Make(spots.Look.BubbleSize, spots.Look.BubbleColor);
-        pools->SetTemplates(std::move(templates));
-    }
+    if (auto* pools = scene.Root.GetComponent<Services::Sea::SeaPoolService>())
+        pools->EditTemplates().oxygenDrop = Oxygen::OxygenDropPrefab::Make(spots.Look.BubbleSize, spots.Look.BubbleColor);
     scene.Root.AddComponent<SeaBonusSpawner>()->SetData(&spots);
 }
 

@@ -209,11 +209,10 @@ void OctoBossPrefab::BuildScene(Scopes::SceneContext& scene) {
         return;
     }
     const auto& look = scene.Assets.Load<OctoBossTemplateSO>(AssetName);
-    Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
+    Services::Sea::SeaPoolService::Templates& templates = pools->EditTemplates();
     templates.octoBossBullet = Projectile(look, false);
     templates.octoBossChaseBullet = Projectile(look, true);
     templates.particleBossBlood = Blood(look);
-    pools->SetTemplates(std::move(templates));
 }
 
 void AddOctoBossContent(GameContent& game) { game.AddSeaContent(&OctoBossPrefab::BuildScene); }

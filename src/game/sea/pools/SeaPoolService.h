@@ -49,6 +49,8 @@ public:
     };
     void SetTemplates(Templates value) { templates = std::move(value); }
     const Templates& GetTemplates() const { return templates; }
+    // For each content of the scene to add the templates of what it repeats, before the wiring.
+    Templates& EditTemplates() { return templates; }
 
     void Construct(AssetFactoryService& factory);
 

@@ -119,10 +119,9 @@ void SeaScreens::Build(Scopes::SceneContext& scene) {
     parts.particleParent = &hud->GetTransform();
     // The catch's bursts come from the sea's pools.
     if (auto* pools = scene.Root.GetComponent<Services::Sea::SeaPoolService>()) {
-        Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
+        Services::Sea::SeaPoolService::Templates& templates = pools->EditTemplates();
         templates.uiParticleFish = BurstPrefab("UiParticleFish", Engine::Color{1.0f, 0.62f, 0.25f, 1.0f}, config.BurstFlightTime);
         templates.uiParticlePearl = BurstPrefab("UiParticlePearl", Engine::Color{0.95f, 0.95f, 1.0f, 1.0f}, config.BurstFlightTime);
-        pools->SetTemplates(std::move(templates));
     }
     auto* main = hud->AddComponent<MainScreenSeaView>();
     main->SetData(std::move(parts));

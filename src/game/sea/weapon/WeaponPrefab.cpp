@@ -151,10 +151,9 @@ void WeaponPrefab::Build(Scopes::SceneContext& scene) {
         return;
     }
     const auto& look = scene.Assets.Load<SO::Weapons::WeaponTemplateSO>("WeaponTemplate");
-    Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
+    Services::Sea::SeaPoolService::Templates& templates = pools->EditTemplates();
     templates.bullet = Harpoon(look);
     templates.particleFireShoot = MuzzleEffect(look);
-    pools->SetTemplates(std::move(templates));
 }
 
 void AddWeaponContent(GameContent& game) { game.AddSeaContent(&WeaponPrefab::Build); }

@@ -42,11 +42,8 @@ Engine::Prefab SeaFishContent::BloodEffect() {
 
 void SeaFishContent::Build(Scopes::SceneContext& scene) {
     Engine::GameObject& services = scene.Root;
-    if (auto* pools = services.GetComponent<Services::Sea::SeaPoolService>()) {
-        Services::Sea::SeaPoolService::Templates templates = pools->GetTemplates();
-        templates.particleFishBlood = BloodEffect();
-        pools->SetTemplates(std::move(templates));
-    }
+    if (auto* pools = services.GetComponent<Services::Sea::SeaPoolService>())
+        pools->EditTemplates().particleFishBlood = BloodEffect();
     services.AddComponent<Services::Sea::SeaDropService>();
     services.AddComponent<Services::Sea::SeaFishService>()->SetObstacleMask(Engine::LayerMask::Of(FishLayers::Obstacles));
 
