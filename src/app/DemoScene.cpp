@@ -19,6 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/config/AssetDatabase.h"
+#include "game/sea/boss/OctoBossTemplateSO.h"
 #include "game/config/UiLayoutAsset.h"
 
 #include <cmath>
@@ -217,10 +218,11 @@ void Build(World& world, const std::filesystem::path& assets) {
         Models::Weed(*weed, 1.6f, {0.2f, 0.65f, 0.35f, 1.0f}, i + 4);
         weed->GetTransform().SetPosition(weeds[i]);
     }
-    // The sea's boss in the shallows, turned to the camera, playing its fight on a loop.
-    AddDemoOctopus(world, {-3.6f, 0.0f, 5.0f}, 180.0f, 3.0f);
-    // A broken layout file stops the demo as the game's data files stop the game.
+    // A broken data file stops the demo as the game's data files stop the game.
     Content::Scripts::Config::AssetDatabase data(assets);
+    // The sea's boss in the shallows, turned to the camera, playing its fight on a loop.
+    AddDemoOctopus(world, {-3.6f, 0.0f, 5.0f}, 180.0f, 3.0f,
+                   data.Load<Content::Scripts::Sea::Boss::OctoBossTemplateSO>("OctoBoss"));
     BuildInterface(world, data.Load<Content::Scripts::Config::UiLayoutAsset>("ui/DemoHud").Layout);
 }
 
