@@ -51,7 +51,7 @@ public:
     Engine::Vector3 UpdatePoint() const;
     void Move();
 
-    void CalculateBlood(const Engine::Vector3& startPoint, const Engine::Vector3& endPoint);
+    void CalculateBlood(const Engine::Vector3& startPoint, const Engine::Vector3& endPoint) override;
     void TakeDamage(float damage) override;
 
     const Engine::Vector3& HitPoint() const { return hitPointPos; }

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/sea/boss/BossHealth.h"
 #include "game/sea/fish/Damageable.h"
 
 namespace Content::Scripts::Sea::Weapons {
@@ -42,8 +41,7 @@ void Bullet::Arrive() {
     target = nullptr;
     targetLife.Reset();
     if (hit && !gone) {
-        // The boss bleeds where this harpoon came from, so its blood is placed before the hit lands.
-        if (auto* boss = dynamic_cast<Boss::BossHealth*>(hit)) boss->CalculateBlood(flightStart, flightEnd);
+        hit->CalculateBlood(flightStart, flightEnd);
         hit->TakeDamage(harpoonDamage);
     }
     Disable();
